@@ -1,0 +1,36 @@
+# Configuring and building the two CMake trees.
+# shellcheck shell=bash
+
+BUILD_PACKAGES=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools cmake ninja-build googletest
+	python3 wine wine64 wine32:i386 xvfb xauth fonts-liberation fonts-wqy-microhei)
+
+# Prints the -D options that name the cached dependencies which the present folders need.
+dependency_options() {
+	local arch=$1
+	[ "$arch" = i686 ] || return 0
+	if [ -d "$ROOT/setup" ] || [ -d "$ROOT/uninstall" ]; then
+		printf '%s\n' "-DTARNWELL_QT_DIR=$(cached qt)/qt" "-DTARNWELL_UNPACKER_DIR=$(cached unpacker)"
+	fi
+	if [ -d "$ROOT/pyproc" ]; then
+		printf '%s\n' "-DTARNWELL_PYTHON_DIR=$(cached python27)" "-DTARNWELL_BOOST_DIR=$(cached boostpython)"
+	fi
+}
+
+build_tree() {
+	local arch=$1 dir=$BUILD_DIR/$1 options
+	mapfile -t options < <(dependency_options "$arch")
+	if [ ! -e "$dir/build.ninja" ] || [ ${#options[@]} -gt 0 ]; then
+		cmake -G Ninja -S "$ROOT" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-$arch.cmake" \
+			-DCMAKE_BUILD_TYPE=Release "${options[@]}" >"$dir.configure.log" 2>&1 ||
+			{ tail -n 30 "$dir.configure.log" >&2; die "configuring the $arch tree failed; see $dir.configure.log"; }
+	fi
+	ninja -C "$dir" -j "$JOBS" || die "building the $arch tree failed"
+}
+
+build_all() {
+	need_packages "${BUILD_PACKAGES[@]}"
+	mkdir -p "$BUILD_DIR"
+	# The 64-bit tree first: the 32-bit setup program packs what it makes.
+	build_tree x86_64
+	build_tree i686
+}

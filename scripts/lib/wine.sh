@@ -1,0 +1,141 @@
+# Wine set-up shared by scripts/wine and the tests: loader, prefix, adapters and display.
+# shellcheck shell=bash
+
+# Sets WINE and WINESERVER: Debian's own loaders where this kernel runs 32-bit code, otherwise the
+# private tree whose 32-bit loader is emulated.
+wine_select_loader() {
+	need_packages wine wine64 wine32:i386
+	if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+		WINE=/usr/lib/wine/wine64
+		WINESERVER=/usr/lib/wine/wineserver64
+	else
+		local tree
+		tree=$(cached winetree)
+		WINE=$tree/usr/lib/wine/wine64
+		WINESERVER=$tree/usr/lib/wine/wineserver
+	fi
+	export WINE WINESERVER
+}
+
+# Starts a virtual display for this build folder unless there is a display already.
+wine_display() {
+	[ -n "${DISPLAY:-}" ] && return 0
+	need_packages xvfb xauth
+	local state=$BUILD_DIR/xvfb n pid
+	mkdir -p "$BUILD_DIR"
+	exec {xfd}>"$state.lock"
+	flock "$xfd"
+	if [ -s "$state" ]; then
+		read -r n pid <"$state"
+		if kill -0 "$pid" 2>/dev/null; then
+			export DISPLAY=:$n
+			flock -u "$xfd"
+			return 0
+		fi
+	fi
+	for n in $(seq 90 190); do
+		[ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+		setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+		pid=$!
+		for _ in $(seq 50); do
+			[ -e "/tmp/.X11-unix/X$n" ] && break
+			sleep 0.1
+		done
+		if kill -0 "$pid" 2>/dev/null; then
+			echo "$n $pid" >"$state"
+			export DISPLAY=:$n
+			flock -u "$xfd"
+			return 0
+		fi
+	done
+	flock -u "$xfd"
+	die "could not start a virtual display"
+}
+
+# Builds the small Windows programs that stand in for the tools Wine lacks or does differently.
+wine_adapters() {
+	local out=$1 src
+	need_packages gcc-mingw-w64-i686
+	mkdir -p "$out"
+	for src in "$ROOT"/testing/adapters/*.c; do
+		local exe
+		exe=$out/$(basename "$src" .c).exe
+		[ "$exe" -nt "$src" ] && continue
+		i686-w64-mingw32-gcc-win32 -O2 -s -static -municode -Wall -Werror -o "$exe" "$src" -lshlwapi ||
+			die "building the adapter $src failed"
+	done
+}
+
+# Makes the prefix on first use and puts the adapters in place.
+wine_prefix() {
+	export WINEPREFIX=${WINEPREFIX:-$BUILD_DIR/wineprefix}
+	mkdir -p "$(dirname "$WINEPREFIX")"
+	exec {pfd}>"$WINEPREFIX.lock"
+	flock "$pfd"
+	if [ ! -e "$WINEPREFIX/.tarnwell-ready" ]; then
+		say "making the Wine prefix $WINEPREFIX"
+		rm -rf "$WINEPREFIX"
+		"$WINE" wineboot -i >/dev/null 2>&1 || die "wineboot could not make $WINEPREFIX"
+		mkdir -p "$WINEPREFIX/drive_c/windows/syswow64/drivers"
+		local reg=$WINEPREFIX/tarnwell-setup.reg
+		cat >"$reg" <<-REG
+			REGEDIT4
+
+			[HKEY_CURRENT_USER\\Software\\Wine\\DllOverrides]
+			"regedit.exe"="native"
+			"taskkill.exe"="native"
+			"cscript.exe"="native"
+			"mscoree"=""
+			"mshtml"=""
+			"winedbg.exe"="disabled"
+
+			[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
+			"Tahoma"="Liberation Sans"
+			"MS Shell Dlg"="Liberation Sans"
+			"MS Shell Dlg 2"="Liberation Sans"
+		REG
+		"$WINE" reg import "$(wine_path "$reg")" >/dev/null 2>&1 || die "could not configure $WINEPREFIX"
+		touch "$WINEPREFIX/.tarnwell-ready"
+	fi
+	local adapters=$BUILD_DIR/adapters d exe
+	wine_adapters "$adapters"
+	for exe in "$adapters"/*.exe; do
+		for d in windows windows/system32 windows/syswow64; do
+			cmp -s "$exe" "$WINEPREFIX/drive_c/$d/$(basename "$exe")" || cp "$exe" "$WINEPREFIX/drive_c/$d/"
+		done
+	done
+	flock -u "$pfd"
+}
+
+# Prints the Windows name of a Unix path inside the prefix's Z: drive.
+wine_path() {
+	local p
+	p=$(realpath -m "$1")
+	printf 'Z:%s\n' "${p//\//\\}"
+}
+
+wine_setup() {
+	wine_select_loader
+	export WINEDEBUG=${WINEDEBUG:--all}
+	export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winedbg.exe=d}
+	wine_display
+	wine_prefix
+	"$WINESERVER" -p30 2>/dev/null || true
+}
+
+# Ends the Wine servers of the build's prefixes and the virtual display, and removes the prefixes
+# that single tests made.
+wine_cleanup() {
+	local ready n pid
+	for ready in "$BUILD_DIR"/wineprefix/.tarnwell-ready "$BUILD_DIR"/prefixes/*/.tarnwell-ready; do
+		if [ -e "$ready" ]; then
+			WINEPREFIX=$(dirname "$ready") "$WINESERVER" -k 2>/dev/null || true
+		fi
+	done
+	rm -rf "$BUILD_DIR/prefixes"
+	if [ -s "$BUILD_DIR/xvfb" ]; then
+		read -r n pid <"$BUILD_DIR/xvfb"
+		kill "$pid" 2>/dev/null || true
+		rm -f "$BUILD_DIR/xvfb"
+	fi
+}
