@@ -65,7 +65,7 @@ private_apt() {
 cached() {
 	local name=$1 recipe=$ROOT/scripts/deps.d/$1.sh key out log
 	[ -f "$recipe" ] || die "no recipe for $name"
-	key=$(cat "$recipe" "$ROOT/scripts/lib/common.sh" | sha256sum | cut -c1-12)
+	key=$(sha256sum <"$recipe" | cut -c1-12)
 	out=$CACHE_DIR/$name-$key
 	if [ ! -e "$out/.complete" ]; then
 		mkdir -p "$CACHE_DIR/logs"
