@@ -2,10 +2,10 @@
 # shellcheck shell=bash
 
 # Sets WINE and WINESERVER: Debian's own loaders where this kernel runs 32-bit code, otherwise the
-# private tree whose 32-bit loader is emulated.
+# private tree whose 32-bit loader is emulated. TARNWELL_EMULATE_I386=1 asks for emulation anyway.
 wine_select_loader() {
 	need_packages wine wine64 wine32:i386
-	if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+	if [ "${TARNWELL_EMULATE_I386:-0}" != 1 ] && /usr/lib/wine/wine --version >/dev/null 2>&1; then
 		WINE=/usr/lib/wine/wine64
 		WINESERVER=/usr/lib/wine/wineserver64
 	else
