@@ -120,7 +120,19 @@ wine_setup() {
 	export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winedbg.exe=d}
 	wine_display
 	wine_prefix
-	"$WINESERVER" -p30 2>/dev/null || true
+	wine_start_server
+}
+
+# A prefix's first program starts Wine's own background processes, which inherit its standard
+# streams and outlive it: whoever reads those streams would wait until the server ends. So they are
+# started by a program of our own whose streams lead nowhere.
+wine_start_server() {
+	local id socket
+	id=$(stat -c '%d %i' "$WINEPREFIX")
+	socket=/tmp/.wine-$(id -u)/server-$(printf '%x-%x' $id)/socket
+	[ -S "$socket" ] && return 0
+	"$WINESERVER" -p30 </dev/null >/dev/null 2>&1 || true
+	"$WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 # Ends the Wine servers of the build's prefixes and the virtual display, and removes the prefixes

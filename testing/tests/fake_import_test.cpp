@@ -37,7 +37,7 @@ TEST(ReplaceImport, GivesNullForAnImportThatIsNotThere)
 TEST(LaunchWithDll, TheLoadedDllSeesTheProgramBeforeItRuns)
 {
     const std::wstring target = L"\"" + BesideMe(L"fake_import_target.exe") + L"\"";
-    EXPECT_NE(LaunchWithDll(target, L"").Wait(30000), 0x1234u);
+    EXPECT_EQ(LaunchWithDll(target, L"").Wait(30000), GetLogicalDrives());
     EXPECT_EQ(LaunchWithDll(target, BesideMe(L"fake_import_probe.dll")).Wait(30000), 0x1234u);
 }
 
