@@ -17,8 +17,10 @@ dependency_options() {
 }
 
 build_tree() {
-	local arch=$1 dir=$BUILD_DIR/$1 options
-	mapfile -t options < <(dependency_options "$arch")
+	local arch=$1 dir=$BUILD_DIR/$1 options text
+	text=$(dependency_options "$arch") || exit 1
+	mapfile -t options <<<"$text"
+	[ -n "$text" ] || options=()
 	if [ ! -e "$dir/build.ninja" ] || [ ${#options[@]} -gt 0 ]; then
 		cmake -G Ninja -S "$ROOT" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-$arch.cmake" \
 			-DCMAKE_BUILD_TYPE=Release "${options[@]}" >"$dir.configure.log" 2>&1 ||
