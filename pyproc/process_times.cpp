@@ -18,8 +18,10 @@ std::int64_t Ticks(const FILETIME& time)
     return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
 }
 
+// A record without a handle has no times: the invalid-handle value would name this very process.
 bool UserTime(HANDLE process, std::int64_t& ticks)
 {
+    if (!HasHandle(process)) return false;
     FILETIME creation{}, exit{}, kernel{}, user{};
     if (!GetProcessTimes(process, &creation, &exit, &kernel, &user)) return false;
     ticks = Ticks(user);
@@ -48,7 +50,7 @@ std::string StartTimeText(const SYSTEMTIME& utc, const SYSTEMTIME& local)
 std::string ProcessInfo::startTimeString() const
 {
     FILETIME creation{}, exit{}, kernel{}, user{};
-    if (!GetProcessTimes(handle, &creation, &exit, &kernel, &user)) return "Unknown";
+    if (!HasHandle(handle) || !GetProcessTimes(handle, &creation, &exit, &kernel, &user)) return "Unknown";
     if (creation.dwLowDateTime == 0 && creation.dwHighDateTime == 0) return "Unknown";
     SYSTEMTIME utc{}, local{};
     if (!FileTimeToSystemTime(&creation, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) {
