@@ -28,7 +28,8 @@ public:
 
     // The start time as local time with the zone's offset (2014-07-11T09:05:03+02), or "Unknown".
     std::string startTimeString() const;
-    // User-mode CPU time over a 16 ms pause, in milliseconds per millisecond; -1 when unknown.
+    // The user-mode CPU time that the process used during a 16 ms pause, in units of 1.6 ms (one
+    // busy thread gives 10); -1 when its times cannot be read.
     double getUserCPUUsage() const;
 
     // A minidump of the process, written on a thread of its own by a task that holds its own copy of

@@ -4,7 +4,7 @@
 # shellcheck shell=bash
 recipe_build() {
 	local out=$1 src=$1/src
-	need_packages g++-mingw-w64-i686 dpkg-dev
+	need_packages g++-mingw-w64-i686
 	mkdir -p "$src"
 	(cd "$src" && private_apt source -q --download-only python2.7/bullseye)
 	tar -xzf "$src"/python2.7_2.7.18.orig.tar.gz -C "$src"
@@ -32,8 +32,8 @@ recipe_build() {
 	EOF
 
 	local cc=i686-w64-mingw32-gcc-posix
-	local flags=(-DPy_BUILD_CORE -DNDEBUG '-DMS_DLL_ID="2.7"' -O2 -fwrapv -fno-strict-aliasing -msse2 -mfpmath=sse
-		-w -I"$shim" -I"$py/Include" -I"$py/PC" -I"$py/Python" -I"$py/Modules/zlib")
+	local common=(-DNDEBUG -O2 -fwrapv -fno-strict-aliasing -msse2 -mfpmath=sse -w -I"$py/Include" -I"$py/PC")
+	local flags=("${common[@]}" -DPy_BUILD_CORE '-DMS_DLL_ID="2.7"' -I"$shim" -I"$py/Python" -I"$py/Modules/zlib")
 	local sources
 	mapfile -t sources < <(grep -o 'ClCompile Include="[^"]*"' "$py/PCbuild/pythoncore.vcxproj" |
 		sed -e 's/ClCompile Include="//' -e 's/"$//' -e 's|\\|/|g' -e 's|^\.\./||')
@@ -49,12 +49,12 @@ recipe_build() {
 	done | xargs -0 -P "$JOBS" -n 1 sh -c
 	$cc -shared -static -o "$out/bin/python27.dll" "$obj"/*.o -Wl,--out-implib,"$out/lib/libpython27.dll.a" \
 		-ladvapi32 -lshell32 -luser32 -lws2_32 -lversion
-	$cc "${flags[@]}" -static -o "$out/bin/python.exe" "$py/Modules/python.c" "$out/lib/libpython27.dll.a"
+	$cc "${common[@]}" -static -o "$out/bin/python.exe" "$py/Modules/python.c" "$out/lib/libpython27.dll.a"
 	i686-w64-mingw32-strip "$out/bin/python27.dll" "$out/bin/python.exe"
 
 	cp -r "$py/Include/." "$out/include/"
 	cp "$py/PC/pyconfig.h" "$out/include/"
 	# The test suites of the standard library are not needed to run programs.
-	(cd "$py" && tar -cf - --exclude='test' --exclude='tests' --exclude='*.pyc' Lib) | tar -xf - -C "$out/bin"
+	(cd "$py" && tar -cf - --exclude='test' --exclude='tests' --exclude='*.pyc' Lib) | tar -xf - --no-same-owner -C "$out/bin"
 	rm -rf "$src"
 }
