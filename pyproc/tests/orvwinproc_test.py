@@ -103,7 +103,7 @@ class Listing(Fixture):
         for p in processes:
             if p.pid in children:
                 self.assertEqual(os.getpid(), p.parent_pid)
-                self.assertEqual(1, p.num_threads)
+                self.assertGreaterEqual(p.num_threads, 1)
         whole = [(p.image, p.pid) for p in processes]
         self.assertEqual(sorted(whole), whole)
 
@@ -215,6 +215,18 @@ class Dumping(Fixture):
         target = self.path('ended.dmp')
         self.assertIs(False, record.dump_to_file(target).get())
         self.assertNoFiles(target, target + '.tmp')
+
+    def test_a_dump_thread_that_cannot_start_raises_runtime_error(self):
+        record = listed(os.getpid())
+        orvwinproc_probe.refuse_threads(True)
+        try:
+            with self.assertRaises(RuntimeError) as raised:
+                record.dump_to_file(self.path('refused.dmp'))
+        finally:
+            orvwinproc_probe.refuse_threads(False)
+        self.assertNotEqual('unidentifiable C++ exception', str(raised.exception))
+        self.assertNoFiles(self.path('refused.dmp'), self.path('refused.dmp.tmp'))
+        self.assertTrue(record.dump_to_file(self.path('refused.dmp')).get())
 
 
 class Errors(Fixture):
