@@ -2,7 +2,6 @@
 #include "start_time.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace orv {
@@ -28,6 +27,11 @@ bool UserTime(HANDLE process, std::int64_t& ticks)
     return true;
 }
 
+std::string TwoDigits(int value)
+{
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
 }  // namespace
 
 std::string StartTimeText(const SYSTEMTIME& utc, const SYSTEMTIME& local)
@@ -39,11 +43,10 @@ std::string StartTimeText(const SYSTEMTIME& utc, const SYSTEMTIME& local)
     const std::int64_t difference = Ticks(localTime) - Ticks(utcTime);
     const int minutes = static_cast<int>(std::llround(static_cast<double>(difference) / kHundredNanosecondsPerMinute));
     const int magnitude = std::abs(minutes);
-    char text[64];
-    int length =
-        std::snprintf(text, sizeof text, "%d-%02d-%02dT%02d:%02d:%02d%c%02d", local.wYear, local.wMonth, local.wDay,
-                      local.wHour, local.wMinute, local.wSecond, minutes < 0 ? '-' : '+', magnitude / 60);
-    if (magnitude % 60 != 0) std::snprintf(text + length, sizeof text - length, ":%02d", magnitude % 60);
+    std::string text = std::to_string(local.wYear) + "-" + TwoDigits(local.wMonth) + "-" + TwoDigits(local.wDay) + "T" +
+                       TwoDigits(local.wHour) + ":" + TwoDigits(local.wMinute) + ":" + TwoDigits(local.wSecond) +
+                       (minutes < 0 ? "-" : "+") + TwoDigits(magnitude / 60);
+    if (magnitude % 60 != 0) text += ":" + TwoDigits(magnitude % 60);
     return text;
 }
 
