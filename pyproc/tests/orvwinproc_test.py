@@ -228,6 +228,19 @@ class Dumping(Fixture):
         self.assertNoFiles(self.path('refused.dmp'), self.path('refused.dmp.tmp'))
         self.assertTrue(record.dump_to_file(self.path('refused.dmp')).get())
 
+    def test_memory_exhaustion_in_the_task_raises_memory_error_from_get(self):
+        record = listed(os.getpid())
+        target = self.path('m' * 5000 + '.dmp')
+        orvwinproc_probe.refuse_large_blocks_off_python_thread(True)
+        try:
+            future = record.dump_to_file(target)
+            self.assertIsNone(future.wait())
+        finally:
+            orvwinproc_probe.refuse_large_blocks_off_python_thread(False)
+        for _ in range(3):
+            self.assertRaises(MemoryError, future.get)
+        self.assertIsNone(future.wait())
+
 
 class Errors(Fixture):
     def setUp(self):

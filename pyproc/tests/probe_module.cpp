@@ -1,5 +1,5 @@
 // What a Python 2 test script cannot see or do by itself: count its process's handles, and keep the
-// shipped module from starting threads.
+// shipped module from starting threads or from allocating on them.
 #include "fake/fake_import.h"
 
 #include <windows.h>
@@ -7,12 +7,14 @@
 #include <boost/python.hpp>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 
 namespace {
 
 // Handle values are multiples of four handed out lowest first, so a scan of the low ones finds all.
 constexpr std::uintptr_t kHighestHandle = 0x10000;
+constexpr std::size_t kLargeBlock = 4096;
 
 unsigned long handle_count()
 {
@@ -33,22 +35,43 @@ std::uintptr_t __cdecl NoThread(void*, unsigned, unsigned(__stdcall*)(void*), vo
     return 0;
 }
 
+using Allocate = void*(__cdecl*)(std::size_t);
+Allocate realMalloc;
+DWORD pythonThread;
+
+// Large blocks only, and only away from Python's thread, so that nothing but a dump task with a long
+// path runs out of memory.
+void* __cdecl MallocRefusingLarge(std::size_t size)
+{
+    if (size >= kLargeBlock && GetCurrentThreadId() != pythonThread) return nullptr;
+    return realMalloc(size);
+}
+
+template <typename F>
+F Swap(const char* function, F replacement)
+{
+    HMODULE module = GetModuleHandleW(L"orvwinproc.pyd");
+    F before = module ? tarnwell::testing::ReplaceImport(module, "msvcrt.dll", function, replacement) : nullptr;
+    if (!before) {
+        PyErr_SetString(PyExc_RuntimeError, "orvwinproc.pyd is not loaded or does not import that function");
+        boost::python::throw_error_already_set();
+    }
+    return before;
+}
+
 // While refused, every thread that orvwinproc.pyd starts fails to start, as when the system is out
 // of them.
 void refuse_threads(bool refuse)
 {
-    HMODULE module = GetModuleHandleW(L"orvwinproc.pyd");
-    if (!module) {
-        PyErr_SetString(PyExc_RuntimeError, "orvwinproc is not loaded");
-        boost::python::throw_error_already_set();
-    }
-    BeginThread replacement = refuse ? &NoThread : realBeginThread;
-    BeginThread before = tarnwell::testing::ReplaceImport(module, "msvcrt.dll", "_beginthreadex", replacement);
-    if (!before) {
-        PyErr_SetString(PyExc_RuntimeError, "orvwinproc.pyd does not import _beginthreadex");
-        boost::python::throw_error_already_set();
-    }
+    BeginThread before = Swap("_beginthreadex", refuse ? &NoThread : realBeginThread);
     if (refuse && before != &NoThread) realBeginThread = before;
+}
+
+void refuse_large_blocks_off_python_thread(bool refuse)
+{
+    pythonThread = GetCurrentThreadId();
+    Allocate before = Swap("malloc", refuse ? &MallocRefusingLarge : realMalloc);
+    if (refuse && before != &MallocRefusingLarge) realMalloc = before;
 }
 
 }  // namespace
@@ -57,4 +80,5 @@ BOOST_PYTHON_MODULE(orvwinproc_probe)
 {
     boost::python::def("handle_count", &handle_count);
     boost::python::def("refuse_threads", &refuse_threads);
+    boost::python::def("refuse_large_blocks_off_python_thread", &refuse_large_blocks_off_python_thread);
 }
