@@ -76,12 +76,10 @@ cached() {
 			say "building $name (log: $log)"
 			rm -rf "$out.partial"
 			mkdir -p "$out.partial"
-			if ! (
-				set -euo pipefail
-				# shellcheck source=/dev/null
-				source "$recipe"
-				recipe_build "$out.partial" "$out"
-			) >"$log" 2>&1; then
+			# A process of its own, so that a failing step stops the recipe: bash ignores set -e in a
+			# command whose status is tested.
+			if ! bash -euo pipefail -c 'source "$1"; source "$2"; recipe_build "$3" "$4"' recipe \
+				"$ROOT/scripts/lib/common.sh" "$recipe" "$out.partial" "$out" >"$log" 2>&1; then
 				flock -u "$lockfd"
 				say "building $name failed; the last lines of $log:"
 				tail -n 15 "$log" >&2
