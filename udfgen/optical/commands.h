@@ -9,14 +9,14 @@
 
 namespace tarnwell::optical {
 
-using OpticalEventHandler = void(__stdcall*)(void* user, int32_t code, intptr_t detail);
+using OpticalEventHandler = void (*)(void* user, int32_t code, uintptr_t detail);
 
 struct EventChannel {
     OpticalEventHandler handler = nullptr;
     void* user = nullptr;
     void Send(int32_t code, intptr_t detail) const
     {
-        if (handler) handler(user, code, detail);
+        if (handler) handler(user, code, uintptr_t(detail));
     }
 };
 

@@ -63,17 +63,17 @@ struct Events {
     int ErrorCode() const { return errors.empty() ? 0 : errors.front().first; }
     intptr_t ErrorDetail() const { return errors.empty() ? -1 : errors.front().second; }
 
-    static void __stdcall OnInfo(void* user, int32_t code, intptr_t detail)
+    static void OnInfo(void* user, int32_t code, uintptr_t detail)
     {
         auto& events = *static_cast<Events*>(user);
-        events.info.push_back({code, detail});
+        events.info.push_back({code, intptr_t(detail)});
         if (code == tarnwell::optical::ODI_WRITER_NAME) events.writer = reinterpret_cast<const wchar_t*>(detail);
         if (code == tarnwell::optical::ODI_MEDIA_TYPE)
             events.mediaProfile = reinterpret_cast<const tarnwell::optical::MediaTypeRecord*>(detail)->profile;
     }
-    static void __stdcall OnError(void* user, int32_t code, intptr_t detail)
+    static void OnError(void* user, int32_t code, uintptr_t detail)
     {
-        static_cast<Events*>(user)->errors.push_back({code, detail});
+        static_cast<Events*>(user)->errors.push_back({code, intptr_t(detail)});
     }
 };
 
