@@ -7,8 +7,6 @@
 #include <winioctl.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <set>
@@ -678,14 +676,9 @@ FARPROC WINAPI FakeGetProcAddress(HMODULE module, LPCSTR name)
 }
 
 template <typename F>
-F Replace(const char* dll, const char* name, F fake)
+void Real(const char* name, F* function)
 {
-    F real = tarnwell::testing::ReplaceImport(GetModuleHandleW(nullptr), dll, name, fake);
-    if (!real) {
-        std::fprintf(stderr, "this program imports no %s\n", name);
-        std::abort();
-    }
-    return real;
+    *function = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name)));
 }
 
 }  // namespace
@@ -716,19 +709,30 @@ void SetWindowsMajor(uint32_t major)
     g_windowsMajor = major;
 }
 
+void PatchModule(HMODULE module)
+{
+    using tarnwell::testing::ReplaceImport;
+    ReplaceImport(module, "kernel32.dll", "CreateFileW", &FakeCreateFileW);
+    ReplaceImport(module, "kernel32.dll", "CloseHandle", &FakeCloseHandle);
+    ReplaceImport(module, "kernel32.dll", "DeviceIoControl", &FakeDeviceIoControl);
+    ReplaceImport(module, "kernel32.dll", "GetVersionExW", &FakeGetVersionExW);
+    ReplaceImport(module, "kernel32.dll", "Sleep", &FakeSleep);
+    ReplaceImport(module, "kernel32.dll", "GetSystemTimeAsFileTime", &FakeGetSystemTimeAsFileTime);
+    ReplaceImport(module, "kernel32.dll", "LoadLibraryW", &FakeLoadLibraryW);
+    ReplaceImport(module, "kernel32.dll", "FreeLibrary", &FakeFreeLibrary);
+    ReplaceImport(module, "kernel32.dll", "GetProcAddress", &FakeGetProcAddress);
+}
+
 Recorder& Install(uint32_t windowsMajor)
 {
     static bool installed = false;
     if (!installed) {
-        g_realCreateFile = Replace("kernel32.dll", "CreateFileW", &FakeCreateFileW);
-        g_realCloseHandle = Replace("kernel32.dll", "CloseHandle", &FakeCloseHandle);
-        Replace("kernel32.dll", "DeviceIoControl", &FakeDeviceIoControl);
-        Replace("kernel32.dll", "GetVersionExW", &FakeGetVersionExW);
-        Replace("kernel32.dll", "Sleep", &FakeSleep);
-        Replace("kernel32.dll", "GetSystemTimeAsFileTime", &FakeGetSystemTimeAsFileTime);
-        g_realLoadLibrary = Replace("kernel32.dll", "LoadLibraryW", &FakeLoadLibraryW);
-        g_realFreeLibrary = Replace("kernel32.dll", "FreeLibrary", &FakeFreeLibrary);
-        g_realGetProcAddress = Replace("kernel32.dll", "GetProcAddress", &FakeGetProcAddress);
+        Real("CreateFileW", &g_realCreateFile);
+        Real("CloseHandle", &g_realCloseHandle);
+        Real("LoadLibraryW", &g_realLoadLibrary);
+        Real("FreeLibrary", &g_realFreeLibrary);
+        Real("GetProcAddress", &g_realGetProcAddress);
+        PatchModule(GetModuleHandleW(nullptr));
         installed = true;
     }
     g_recorder = Recorder{};

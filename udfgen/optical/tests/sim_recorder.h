@@ -74,6 +74,8 @@ struct Recorder {
 // Installs the fakes into this program's imports once and resets the recorder.
 Recorder& Install(uint32_t windowsMajor = 6);
 void SetWindowsMajor(uint32_t major);
+// Puts the same fakes behind a loaded module's own imports (a DLL that carries the writer).
+void PatchModule(HMODULE module);
 
 constexpr const wchar_t* kDrivePath = L"\\\\.\\R:";
 
