@@ -151,4 +151,27 @@ TEST(Burn, ALongWriteWaitsForHalfTheBufferAtTheWriteSpeed)
     EXPECT_EQ((recorder.slept - 47 * longWrites) % 200, 0u);  // the rest are polls of a busy drive
 }
 
+// The whole conversation with a CD-R drive, in order: open, identify, profile, disc and track state,
+// write parameters, speed and calibration, the image, then close track and session while the drive
+// is busy, spin down and eject and reload (the drive reports a tray as 001b, which is not 010b).
+TEST(Burn, ACdRBurnSendsTheExpectedCommandsAndEvents)
+{
+    sim::Recorder& recorder = sim::Install();
+    TestImage image(40);
+    BurnResult result = Burn(kContextOptions, image);
+    ASSERT_EQ(result.finish, 0);
+    const std::vector<uint8_t> expected = {0x12, 0x46, 0x5C, 0x12, 0x00, 0x1B, 0x1B, 0x01, 0x46, 0x46, 0x51, 0x51,
+                                           0x52, 0x5A, 0x5A, 0x55, 0x52, 0xAC, 0xAC, 0xBB, 0x54, 0x2A, 0x2A, 0x2A,
+                                           0x35, 0x5B, 0x5B, 0x5B, 0x5B, 0x5B, 0x1B, 0x1B, 0x1B, 0x1B, 0x1B, 0x1B};
+    EXPECT_EQ(recorder.Opcodes(), expected);
+    std::vector<int> order;
+    for (const auto& [code, detail] : result.events.info)
+        if (code != ODI_PROGRESS && (order.empty() || order.back() != code)) order.push_back(code);
+    const std::vector<int> events = {ODI_WRITER_NAME, ODI_MEDIA_TYPE, ODI_WRITE_PARAMS_BUFE, ODI_FREE_BLOCKS,
+                                     ODI_WRITE_SPEED, ODI_READY,      ODI_CLOSING,           ODI_PROGRESS_END};
+    EXPECT_EQ(order, events);
+    EXPECT_EQ(recorder.ejects, 1);
+    EXPECT_EQ(recorder.loads, 1);
+}
+
 }  // namespace

@@ -317,3 +317,26 @@ TEST(Commands, RecoveredErrorsCountAsSuccessAndEmptySenseIsAskedFor)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Drive, ProgressFollowsTheTimeEstimateWhenTheDriveLags)
+{
+    sim::Install();
+    Prepared p;
+    Prepare(p, 0x6E);
+    p.drive->writeSpeed = 11080;
+    ProgressStart(*p.drive, 100);
+    Sleep(5000);  // the simulated clock: 5 s at 11080 kB/s is about half of 100 MiB
+    ProgressUpdate(*p.drive, 0);
+    uint32_t estimate = uint32_t((5000ull * 11080 * 65536 / 100) >> 20);
+    EXPECT_EQ(p.drive->progress.position, estimate);
+    ProgressUpdate(*p.drive, estimate - 100);  // within the tolerance, but never backwards
+    EXPECT_EQ(p.drive->progress.position, estimate);
+    ProgressEnd(*p.drive);
+    EXPECT_EQ(p.drive->progress.position, 65536u);
+    EXPECT_EQ(p.drive->progress.range, 0u);
+    EXPECT_EQ(p.events.info.back().first, ODI_PROGRESS_END);
+}
+
+}  // namespace
