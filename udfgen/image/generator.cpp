@@ -149,7 +149,9 @@ Status UdfGenerator::WriteNodeData(ZrUdfNode* node, const void* data, std::uint3
     if (refusal_) return refusal_;
     if (node->size + length > kMaxNodeSize) return kInvalid;
     openFile_ = node;
-    if (dataLimit_ && stream_.position() + length > dataLimit_) return kFull;
+    // The first data follows the head, which is not emitted yet.
+    const std::uint64_t start = started_ ? stream_.position() : std::uint64_t{kHeadBlocks} * blockSize_;
+    if (dataLimit_ && start + length > dataLimit_) return kFull;
     if (!started_) {
         started_ = true;
         if (Status status = WriteHead()) return status;
