@@ -58,8 +58,20 @@ def read_back(image, path):
         lib.udfread_close(udf)
 
 
+def refused(profile):
+    """A disc that the writer refuses: creation reports -23 and the disc is never written."""
+    with tempfile.TemporaryDirectory() as folder:
+        out = subprocess.run([WINE, PROGRAM, profile, "0", "1", "Z:" + folder.replace("/", "\\")],
+                             capture_output=True, text=True, timeout=120)
+        fields = dict(re.findall(r"(\w+)=(\S+)", out.stdout))
+        ok = (fields.get("create") == "-23" and fields.get("destroy") == "0" and fields.get("writes") == "0"
+              and fields.get("exclusive") == "0" and fields.get("handles") == "0")
+        print("refused profile %s: %s" % (profile, "ok" if ok else "FAILED " + out.stdout + out.stderr[-300:]))
+        return ok
+
+
 def main():
-    failures = 0
+    failures = sum(not refused(profile) for profile in ("08", "10", "42"))
     for profile, formatted, incremental in PROFILES:
         with tempfile.TemporaryDirectory() as folder:
             windows = "Z:" + folder.replace("/", "\\")

@@ -218,4 +218,55 @@ TEST(Media, SkipCoversNothingOnSequentialMedia)
     EXPECT_EQ(recorder.Image(200), image.Padded(200));
 }
 
+TEST(Media, TheCloseOptionsDecideWhetherANextSessionIsAllowed)
+{
+    struct Case {
+        uint32_t profile;
+        uint32_t options;
+        uint8_t writeType, trackMode, multiSession;
+        bool fixedPacket;
+    };
+    const Case cases[] = {
+        {0x09, OPT_CLOSE_CD, 1, 4, 0x00, false},
+        {0x09, OPT_CLOSE_DVD, 1, 4, 0xC0, false},
+        {0x11, OPT_CLOSE_DVD, 0, 5, 0x00, true},
+        {0x11, OPT_CLOSE_CD, 0, 5, 0xC0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.profile << " " << c.options);
+        sim::Recorder& recorder = sim::Install();
+        recorder.medium.profile = c.profile;
+        TestImage image(40);
+        ASSERT_EQ(Burn(c.options, image).finish, 0);
+        ASSERT_GE(recorder.modePage.size(), 14u);
+        EXPECT_EQ(recorder.modePage[2] & 0x0F, c.writeType);
+        EXPECT_EQ(recorder.modePage[2] & 0x40, 0x40);  // buffer-underrun protection
+        EXPECT_EQ(recorder.modePage[3] & 0x0F, c.trackMode);
+        EXPECT_EQ(recorder.modePage[3] & 0xC0, c.multiSession);
+        EXPECT_EQ(bool(recorder.modePage[3] & 0x20), c.fixedPacket);
+        EXPECT_EQ(recorder.modePage[4], 8);
+    }
+}
+
+// A disc only quick-formatted is grown to the image and closed at the end.
+TEST(Media, AQuickFormattedDvdRwIsClosedWithTheFunctionTheOptionsAskFor)
+{
+    for (uint32_t close : {0u, uint32_t(OPT_CLOSE_DVD)}) {
+        sim::Recorder& recorder = sim::Install();
+        recorder.medium.profile = 0x14;
+        recorder.medium.capacity = 1024;  // a quick format leaves a quarter formatted: too small for the image
+        TestImage image(300);
+        BurnResult result = Burn(0x6E | close, image);
+        ASSERT_EQ(result.finish, 0);
+        EXPECT_EQ(recorder.medium.profile, 0x13u);
+        std::vector<uint8_t> functions;
+        for (const sim::Command& command : recorder.commands) {
+            if (command.cdb[0] == 0x5B) functions.push_back(command.cdb[2]);
+        }
+        ASSERT_FALSE(functions.empty());
+        EXPECT_EQ(functions.back(), close ? 3 : 2);
+        EXPECT_EQ(recorder.Image(1024), image.Padded(1024));
+    }
+}
+
 }  // namespace

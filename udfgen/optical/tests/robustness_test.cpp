@@ -47,11 +47,10 @@ TEST(Robustness, AFailureAtEveryCommandEndsInAnErrorAndReleasesTheDrive)
 {
     for (const Family& family : kFamilies) {
         TestImage image(120);
-        Load(family);
-        Burn(0x6E, image);
-        size_t commands = sim::Install().commands.size();
-        Load(family);
+        sim::Recorder& baseline = Load(family);
         ASSERT_EQ(Burn(0x6E, image).finish, 0) << family.profile;
+        const size_t commands = baseline.commands.size();
+        ASSERT_GT(commands, 20u);
         for (bool transport : {false, true}) {
             for (size_t at = 0; at < commands; ++at) {
                 SCOPED_TRACE(testing::Message() << "profile " << family.profile << " command " << at

@@ -428,7 +428,9 @@ Answer Execute(Recorder& r, const uint8_t* cdb, uint8_t* data, uint32_t length, 
         case 0x54:
             return {};
         case 0x55:
-            if (r.refuseUnderrunProtection && length > 10 && (data[8 + 2] & 0x40)) return Check(5, 0x26, 0x02);
+            if (length < 8 + 16 || data[8] != 0x05) return Check(5, 0x26, 0x00);
+            if (r.refuseUnderrunProtection && (data[8 + 2] & 0x40)) return Check(5, 0x26, 0x02);
+            r.modePage.assign(data + 8, data + length);
             return {};
         case 0x5A:
             return ModeSense(r, cdb);

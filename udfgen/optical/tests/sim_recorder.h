@@ -58,6 +58,7 @@ struct Recorder {
 
     // What the product did.
     std::vector<Command> commands;
+    std::vector<uint8_t> modePage;  // the last page that MODE SELECT set
     int openHandles = 0;
     bool exclusive = false;
     int legacyPrevent = 0;
