@@ -63,7 +63,7 @@ Status CreateContext(const wchar_t* outputName, const wchar_t* label, bool optic
     params.labelLength = static_cast<std::uint32_t>(std::wcslen(context->label.get()));
     params.blockSize = kBlockSize;
     params.bufferAlignment = kBlockSize;
-    context->generator = udf::UdfGenerator::Create(params);
+    context->generator = udf::UdfGenerator::CreateGenerator(params);
     if (!context->generator) return kCreateFailed;
     *result = context.release();
     return mediaStatus;

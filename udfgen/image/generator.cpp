@@ -45,7 +45,7 @@ void ReserveOneMore(std::vector<T>& items)
 
 }  // namespace
 
-std::unique_ptr<UdfGenerator> UdfGenerator::Create(const UdfGeneratorParams& params)
+std::unique_ptr<UdfGenerator> UdfGenerator::CreateGenerator(const UdfGeneratorParams& params)
 {
     if (params.blockSize != kBlockSize || params.bufferSize < kBlockSize || params.bufferSize % kBlockSize != 0 ||
         params.bufferAlignment == 0)

@@ -60,7 +60,7 @@ struct UdfGeneratorParams {
 class UdfGenerator {
 public:
     // Null when memory or the time-zone information is not available, or the parameters are unusable.
-    static std::unique_ptr<UdfGenerator> Create(const UdfGeneratorParams& params);
+    static std::unique_ptr<UdfGenerator> CreateGenerator(const UdfGeneratorParams& params);
 
     // Times are file times, 0 for now. Null when memory is short, the parent is a file, or the size
     // was enforced or the image flushed already.

@@ -41,7 +41,7 @@ std::unique_ptr<UdfGenerator> Make(MemorySink& sink, std::uint32_t bufferSize, b
     sink.bufferSize = bufferSize;
     const UdfGeneratorParams params{MemorySink::Take, &sink,      L"Label", 5,
                                     kBlock,           bufferSize, kBlock,   zeroRuns ? kSinkZeroRuns : 0};
-    return UdfGenerator::Create(params);
+    return UdfGenerator::CreateGenerator(params);
 }
 
 template <typename T>
