@@ -25,8 +25,10 @@ constexpr int kMaxLoginPasses = 8;
 struct SchemePreference {
     DWORD scheme;
 };
-constexpr SchemePreference kSchemeOrder[] = {{WINHTTP_AUTH_SCHEME_NEGOTIATE}, {WINHTTP_AUTH_SCHEME_NTLM},
-                                             {WINHTTP_AUTH_SCHEME_PASSPORT},  {WINHTTP_AUTH_SCHEME_DIGEST},
+constexpr SchemePreference kSchemeOrder[] = {{WINHTTP_AUTH_SCHEME_NEGOTIATE},
+                                             {WINHTTP_AUTH_SCHEME_NTLM},
+                                             {WINHTTP_AUTH_SCHEME_PASSPORT},
+                                             {WINHTTP_AUTH_SCHEME_DIGEST},
                                              {WINHTTP_AUTH_SCHEME_BASIC}};
 
 DWORD PickScheme(DWORD offered)
@@ -48,7 +50,10 @@ constexpr Header kHeaders[] = {
     {L"DNT: 1", L"Send, WinHttpAddRequestHeaders (DNT: 1)"},
 };
 
-std::wstring Text(LPCWSTR text) { return text ? text : L""; }
+std::wstring Text(LPCWSTR text)
+{
+    return text ? text : L"";
+}
 
 // A failed send or receive as the transport reports it.
 int64_t TransportError(DWORD error)
@@ -60,7 +65,10 @@ int64_t TransportError(DWORD error)
 
 }  // namespace
 
-Cnasclient::Cnasclient() : events_(new ConnectionPoint(this)) { InterlockedIncrement(&g_moduleLocks); }
+Cnasclient::Cnasclient() : events_(new ConnectionPoint(this))
+{
+    InterlockedIncrement(&g_moduleLocks);
+}
 
 Cnasclient::~Cnasclient()
 {
@@ -102,7 +110,10 @@ STDMETHODIMP Cnasclient::QueryInterface(REFIID iid, void** out)
     return S_OK;
 }
 
-STDMETHODIMP_(ULONG) Cnasclient::AddRef() { return ++references_; }
+STDMETHODIMP_(ULONG) Cnasclient::AddRef()
+{
+    return ++references_;
+}
 
 STDMETHODIMP_(ULONG) Cnasclient::Release()
 {
@@ -207,8 +218,8 @@ STDMETHODIMP Cnasclient::LogIn(LONG useSSL, LPCWSTR server, LPCWSTR path, LPCWST
         SetTimeouts(request.get());
         bool done = false;
         for (int pass = 0; !done && pass < kMaxLoginPasses; ++pass)
-            done = LoginPass(request.get(), Text(userName), Text(userPswd), Text(proxyUserName),
-                             Text(proxyUserPswd), previousStatus, status);
+            done = LoginPass(request.get(), Text(userName), Text(userPswd), Text(proxyUserName), Text(proxyUserPswd),
+                             previousStatus, status);
         // Only a 200 is a login; a loop that never decided is a failure too.
         if (lastError_ == 0 && (!done || status != HTTP_STATUS_OK)) lastError_ = kUnexpectedStatus;
     }
@@ -219,8 +230,8 @@ STDMETHODIMP Cnasclient::LogIn(LONG useSSL, LPCWSTR server, LPCWSTR path, LPCWST
 }
 
 bool Cnasclient::LoginPass(HINTERNET request, const std::wstring& userName, const std::wstring& userPswd,
-                           const std::wstring& proxyUserName, const std::wstring& proxyUserPswd,
-                           DWORD& previousStatus, DWORD& status)
+                           const std::wstring& proxyUserName, const std::wstring& proxyUserPswd, DWORD& previousStatus,
+                           DWORD& status)
 {
     if (proxyAuthScheme != 0 && !proxyUserName.empty()) {
         WinHttpSetCredentials(request, WINHTTP_AUTH_TARGET_PROXY, proxyAuthScheme, proxyUserName.c_str(),
@@ -254,57 +265,57 @@ bool Cnasclient::LoginPass(HINTERNET request, const std::wstring& userName, cons
     LogStep(L"LogIn, WinHttpQueryHeaders");
     DWORD supported = 0, first = 0, target = 0;
     switch (status) {
-    case HTTP_STATUS_OK:
-        LogPrintf(L"LogIn, The resource was successfully retrieved.");
-        return true;
-    case HTTP_STATUS_DENIED: {
-        LogPrintf(L"LogIn, The server requires authentication. Sending credentials.");
-        BOOL queried = WinHttpQueryAuthSchemes(request, &supported, &first, &target);
-        LogStep(L"LogIn, WinHttpQueryAuthSchemes");
-        if (!queried) {
-            lastError_ = kNoAuthScheme;
+        case HTTP_STATUS_OK:
+            LogPrintf(L"LogIn, The resource was successfully retrieved.");
             return true;
+        case HTTP_STATUS_DENIED: {
+            LogPrintf(L"LogIn, The server requires authentication. Sending credentials.");
+            BOOL queried = WinHttpQueryAuthSchemes(request, &supported, &first, &target);
+            LogStep(L"LogIn, WinHttpQueryAuthSchemes");
+            if (!queried) {
+                lastError_ = kNoAuthScheme;
+                return true;
+            }
+            authTarget = target;
+            authScheme = PickScheme(supported);
+            if (authScheme == 0) {
+                lastError_ = kNoAuthScheme;
+                return true;
+            }
+            BOOL set =
+                WinHttpSetCredentials(request, authTarget, authScheme, userName.c_str(), userPswd.c_str(), nullptr);
+            savedUserName = userName;
+            savedPassword = userPswd;
+            LogStep(L"LogIn, WinHttpSetCredentials");
+            if (!set) {
+                lastError_ = kServerCredentialsFailed;
+                return true;
+            }
+            if (previousStatus == HTTP_STATUS_DENIED) {
+                lastError_ = kCredentialsRefused;
+                return true;
+            }
+            break;
         }
-        authTarget = target;
-        authScheme = PickScheme(supported);
-        if (authScheme == 0) {
-            lastError_ = kNoAuthScheme;
+        case HTTP_STATUS_PROXY_AUTH_REQ: {
+            LogPrintf(L"LogIn, The proxy requires authentication. Sending credentials.");
+            BOOL queried = WinHttpQueryAuthSchemes(request, &supported, &first, &target);
+            LogStep(L"LogIn, WinHttpQueryAuthSchemes");
+            if (!queried) {
+                lastError_ = kNoAuthScheme;
+                return true;
+            }
+            proxyAuthScheme = PickScheme(supported);
+            if (previousStatus == HTTP_STATUS_PROXY_AUTH_REQ) {
+                lastError_ = kProxyCredentialsRefused;
+                return true;
+            }
+            break;
+        }
+        default:
+            LogPrintf(L"Error. Status code %d returned.\n", status);
+            lastError_ = kUnexpectedStatus;
             return true;
-        }
-        BOOL set = WinHttpSetCredentials(request, authTarget, authScheme, userName.c_str(), userPswd.c_str(),
-                                         nullptr);
-        savedUserName = userName;
-        savedPassword = userPswd;
-        LogStep(L"LogIn, WinHttpSetCredentials");
-        if (!set) {
-            lastError_ = kServerCredentialsFailed;
-            return true;
-        }
-        if (previousStatus == HTTP_STATUS_DENIED) {
-            lastError_ = kCredentialsRefused;
-            return true;
-        }
-        break;
-    }
-    case HTTP_STATUS_PROXY_AUTH_REQ: {
-        LogPrintf(L"LogIn, The proxy requires authentication. Sending credentials.");
-        BOOL queried = WinHttpQueryAuthSchemes(request, &supported, &first, &target);
-        LogStep(L"LogIn, WinHttpQueryAuthSchemes");
-        if (!queried) {
-            lastError_ = kNoAuthScheme;
-            return true;
-        }
-        proxyAuthScheme = PickScheme(supported);
-        if (previousStatus == HTTP_STATUS_PROXY_AUTH_REQ) {
-            lastError_ = kProxyCredentialsRefused;
-            return true;
-        }
-        break;
-    }
-    default:
-        LogPrintf(L"Error. Status code %d returned.\n", status);
-        lastError_ = kUnexpectedStatus;
-        return true;
     }
     previousStatus = status;
     return false;
@@ -354,8 +365,8 @@ STDMETHODIMP Cnasclient::Send(LPCWSTR method, LPCWSTR path, LPCWSTR payLoad, BST
                              WINHTTP_ADDREQ_FLAG_ADD);
     LogStep(L"Send, WinHttpAddRequestHeaders Content-Length:");
     DWORD size = static_cast<DWORD>(body.size());
-    BOOL ok = WinHttpSendRequest(request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0,
-                                 body.empty() ? nullptr : &body[0], size, size, 0);
+    BOOL ok = WinHttpSendRequest(request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, body.empty() ? nullptr : &body[0],
+                                 size, size, 0);
     DWORD error = ok ? 0 : GetLastError();
     LogPrintf(L"Sent, WinHttpSendRequest, result: %d", error);
     if (!ok) {

@@ -165,7 +165,10 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
     return TRUE;
 }
 
-STDAPI DllCanUnloadNow() { return g_moduleLocks == 0 ? S_OK : S_FALSE; }
+STDAPI DllCanUnloadNow()
+{
+    return g_moduleLocks == 0 ? S_OK : S_FALSE;
+}
 
 STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** out)
 {
@@ -175,9 +178,15 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** out)
     return g_factory.QueryInterface(iid, out);
 }
 
-STDAPI DllRegisterServer() { return Register(true); }
+STDAPI DllRegisterServer()
+{
+    return Register(true);
+}
 
-STDAPI DllUnregisterServer() { return Register(false); }
+STDAPI DllUnregisterServer()
+{
+    return Register(false);
+}
 
 STDAPI DllInstall(BOOL install, LPCWSTR command)
 {

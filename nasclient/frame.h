@@ -25,7 +25,10 @@ namespace nimbrel {
 constexpr int64_t kInvalidArg = static_cast<int32_t>(E_INVALIDARG);
 constexpr int64_t kFail = static_cast<int32_t>(E_FAIL);
 
-inline Cnasclient* Client(NASSession session) { return static_cast<Cnasclient*>(session); }
+inline Cnasclient* Client(NASSession session)
+{
+    return static_cast<Cnasclient*>(session);
+}
 
 // The lines of the two handlers; `withSession` tells whether they show the session before the result.
 struct HandlerLines {
@@ -66,7 +69,13 @@ int64_t Frame(NASSession session, const HandlerLines& lines, Body body)
     return result;
 }
 
-inline std::wstring Text(const wchar_t* text) { return text ? text : L""; }
-inline std::wstring Flag(int value) { return value == 1 ? L"1" : L"0"; }
+inline std::wstring Text(const wchar_t* text)
+{
+    return text ? text : L"";
+}
+inline std::wstring Flag(int value)
+{
+    return value == 1 ? L"1" : L"0";
+}
 
 }  // namespace nimbrel

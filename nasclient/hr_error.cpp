@@ -8,8 +8,8 @@ const char* hr_error::what() const noexcept
 {
     if (narrow_.empty() && !message_.empty()) {
         std::vector<char> text(1024);
-        WideCharToMultiByte(CP_ACP, 0, message_.c_str(), -1, text.data(), static_cast<int>(text.size() - 1),
-                            nullptr, nullptr);
+        WideCharToMultiByte(CP_ACP, 0, message_.c_str(), -1, text.data(), static_cast<int>(text.size() - 1), nullptr,
+                            nullptr);
         narrow_ = text.data();
     }
     return narrow_.c_str();

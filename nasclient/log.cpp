@@ -48,8 +48,8 @@ private:
     void Reopen()
     {
         if (path_.empty()) return;
-        file_ = CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        file_ = CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
     }
 
     void Close()
@@ -130,7 +130,10 @@ void LogStep(const wchar_t* label)
     LogPrintf(L"%s, result: %lu", label, error);
 }
 
-void OpenLog(const wchar_t* path, int maxSize) { TheLog().Open(path, maxSize); }
+void OpenLog(const wchar_t* path, int maxSize)
+{
+    TheLog().Open(path, maxSize);
+}
 
 std::wstring MaskElements(const std::wstring& text, std::initializer_list<const wchar_t*> elements)
 {

@@ -9,21 +9,21 @@ int64_t __cdecl NimbrelSetKeepAliveCounter(void* session, const wchar_t* share, 
                                            const wchar_t* app, int flag)
 {
     if (!session || !share || !volume) return kInvalidArg;
-    return Frame(session,
-                 {L"SetKeepAliveCounter error, session: [0x%p] result: [%lld] <----",
-                  L"SetKeepAliveCounter, Unhandled Exception session: [0x%p] <----"},
-                 [&](int64_t& result) {
-                     LogPrintf(L"SetKeepAliveCounter(0x%p, %s, %s, %s, %d) ---->", session, share, volume, app, flag);
-                     Shares record;
-                     result = Transact(session,
-                                       BuildRequest(Request::SetKeepAliveCounter, {{L"share", share},
-                                                                                   {L"volume", volume},
-                                                                                   {L"app", Text(app)},
-                                                                                   {L"flag", Flag(flag)}}),
-                                       record);
-                     LogPrintf(L"SetKeepAliveCounter(0x%p, %s, %s, %s, %d) result[%lld] <----", session, share,
-                               volume, app, flag, result);
-                 });
+    return Frame(
+        session,
+        {L"SetKeepAliveCounter error, session: [0x%p] result: [%lld] <----",
+         L"SetKeepAliveCounter, Unhandled Exception session: [0x%p] <----"},
+        [&](int64_t& result) {
+            LogPrintf(L"SetKeepAliveCounter(0x%p, %s, %s, %s, %d) ---->", session, share, volume, app, flag);
+            Shares record;
+            result = Transact(
+                session,
+                BuildRequest(Request::SetKeepAliveCounter,
+                             {{L"share", share}, {L"volume", volume}, {L"app", Text(app)}, {L"flag", Flag(flag)}}),
+                record);
+            LogPrintf(L"SetKeepAliveCounter(0x%p, %s, %s, %s, %d) result[%lld] <----", session, share, volume, app,
+                      flag, result);
+        });
 }
 
 int64_t __cdecl ResetCountDown(NASSession session, const wchar_t* share, const wchar_t* volume)
@@ -44,20 +44,20 @@ int64_t __cdecl ResetCountDown(NASSession session, const wchar_t* share, const w
 int64_t __cdecl SendEmail(NASSession session, const wchar_t* subject, const wchar_t* body, const wchar_t* priority)
 {
     if (!session) return kInvalidArg;
-    return Frame(session,
-                 {L"SendEmail error, session: [0x%p] result: [%lld] <----",
-                  L"SendEmail, Unhandled Exception session: [0x%p] <----"},
-                 [&](int64_t& result) {
-                     LogPrintf(L"SendEmail(0x%p, %s, %s, %s) ---->", session, subject, body, priority);
-                     Email record;
-                     result = Transact(session,
-                                       BuildRequest(Request::SendEmail, {{L"subject", Text(subject)},
-                                                                         {L"body", Text(body)},
-                                                                         {L"priority", Text(priority)}}),
-                                       record);
-                     LogPrintf(L"SendEmail(0x%p, %s, %s, %s) result[%lld] <----", session, subject, body, priority,
-                               result);
-                 });
+    return Frame(
+        session,
+        {L"SendEmail error, session: [0x%p] result: [%lld] <----",
+         L"SendEmail, Unhandled Exception session: [0x%p] <----"},
+        [&](int64_t& result) {
+            LogPrintf(L"SendEmail(0x%p, %s, %s, %s) ---->", session, subject, body, priority);
+            Email record;
+            result = Transact(
+                session,
+                BuildRequest(Request::SendEmail,
+                             {{L"subject", Text(subject)}, {L"body", Text(body)}, {L"priority", Text(priority)}}),
+                record);
+            LogPrintf(L"SendEmail(0x%p, %s, %s, %s) result[%lld] <----", session, subject, body, priority, result);
+        });
 }
 
 int64_t __cdecl SendLogMessage(NASSession session, const wchar_t* severity, const wchar_t* message)

@@ -32,10 +32,10 @@ void FreeVolume(NASVolume* volume)
 {
     if (!volume) return;
     static wchar_t* NASVolume::*const kTexts[] = {
-        &NASVolume::Volume_Name, &NASVolume::AltRoot,   &NASVolume::DeDup,         &NASVolume::AutoExpand,
-        &NASVolume::AutoReplace, &NASVolume::CacheFile, &NASVolume::Delegation,    &NASVolume::ListSnapshots,
-        &NASVolume::Version,     &NASVolume::Allocated, &NASVolume::Capacity,      &NASVolume::Free,
-        &NASVolume::Available,   &NASVolume::GUID,      &NASVolume::Health,        &NASVolume::Size};
+        &NASVolume::Volume_Name, &NASVolume::AltRoot,   &NASVolume::DeDup,      &NASVolume::AutoExpand,
+        &NASVolume::AutoReplace, &NASVolume::CacheFile, &NASVolume::Delegation, &NASVolume::ListSnapshots,
+        &NASVolume::Version,     &NASVolume::Allocated, &NASVolume::Capacity,   &NASVolume::Free,
+        &NASVolume::Available,   &NASVolume::GUID,      &NASVolume::Health,     &NASVolume::Size};
     FreeTexts(volume, kTexts);
     for (int g = 0; g < volume->raidGroupCount; ++g) {
         NASRaidGroup* group = volume->raidGroups[g];
@@ -45,7 +45,7 @@ void FreeVolume(NASVolume* volume)
             NASDisk* disk = group->disks[d];
             if (!disk) continue;
             static wchar_t* NASDisk::*const kDiskTexts[] = {&NASDisk::VID, &NASDisk::Status, &NASDisk::Read,
-                                                             &NASDisk::Write, &NASDisk::Checksum};
+                                                            &NASDisk::Write, &NASDisk::Checksum};
             FreeTexts(disk, kDiskTexts);
             std::free(disk);
         }
@@ -59,9 +59,9 @@ void FreeVolume(NASVolume* volume)
 void FreeShareRecord(NASShare* share)
 {
     if (!share) return;
-    static wchar_t* NASShare::*const kTexts[] = {&NASShare::Volume_Id, &NASShare::Share_Name,
-                                                  &NASShare::Compression, &NASShare::Dedup,
-                                                  &NASShare::VisibleSnapshot, &NASShare::VisibleSnapFolder};
+    static wchar_t* NASShare::*const kTexts[] = {&NASShare::Volume_Id,       &NASShare::Share_Name,
+                                                 &NASShare::Compression,     &NASShare::Dedup,
+                                                 &NASShare::VisibleSnapshot, &NASShare::VisibleSnapFolder};
     FreeTexts(share, kTexts);
     std::free(share);
 }
@@ -70,8 +70,8 @@ void FreeSnapshot(NASSnapshot* snapshot)
 {
     if (!snapshot) return;
     static wchar_t* NASSnapshot::*const kTexts[] = {&NASSnapshot::Volume_Name, &NASSnapshot::Share_Name,
-                                                     &NASSnapshot::Snapshot_Name, &NASSnapshot::Snapshot_Type,
-                                                     &NASSnapshot::Snapshot_CreatedOn};
+                                                    &NASSnapshot::Snapshot_Name, &NASSnapshot::Snapshot_Type,
+                                                    &NASSnapshot::Snapshot_CreatedOn};
     FreeTexts(snapshot, kTexts);
     std::free(snapshot);
 }
@@ -94,7 +94,7 @@ void FreeSystemInfoRecord(NASSystemInfo* info)
 {
     if (!info) return;
     static wchar_t* NASSystemInfo::*const kTexts[] = {&NASSystemInfo::Model, &NASSystemInfo::Firmware_Name,
-                                                       &NASSystemInfo::Firmware_Version, &NASSystemInfo::Hostname};
+                                                      &NASSystemInfo::Firmware_Version, &NASSystemInfo::Hostname};
     FreeTexts(info, kTexts);
     std::free(info);
 }

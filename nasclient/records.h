@@ -31,6 +31,9 @@ void FreeSystemInfoRecord(NASSystemInfo* info);
 
 // The texts of a job record in field order, for the parser and the release alike.
 constexpr size_t kJobFieldCount = sizeof(NASJob) / sizeof(wchar_t*);
-inline wchar_t** JobFields(NASJob& job) { return reinterpret_cast<wchar_t**>(&job); }
+inline wchar_t** JobFields(NASJob& job)
+{
+    return reinterpret_cast<wchar_t**>(&job);
+}
 
 }  // namespace nimbrel

@@ -136,8 +136,7 @@ HRESULT Base::parse(IXMLDOMNode* response)
     // A status other than success is a refusal whatever else the reply holds.
     std::wstring status;
     bool present = false;
-    if (SUCCEEDED(AttributeOf(response, L"status", status, present)) && present && status != L"success")
-        return E_FAIL;
+    if (SUCCEEDED(AttributeOf(response, L"status", status, present)) && present && status != L"success") return E_FAIL;
     return S_OK;
 }
 
@@ -163,10 +162,9 @@ HRESULT Shares::parse(IXMLDOMNode* response)
     HRESULT hr = Base::parse(response);
     if (hr != S_OK) return hr;
     bool found = false;
-    hr = AcceptResult(response,
-                      {L"xs:result/xs:add-s", L"xs:result/xs:delete-s", L"xs:result/xs:set-s",
-                       L"xs:result/xs:command-s"},
-                      E_FAIL, found);
+    hr = AcceptResult(
+        response, {L"xs:result/xs:add-s", L"xs:result/xs:delete-s", L"xs:result/xs:set-s", L"xs:result/xs:command-s"},
+        E_FAIL, found);
     if (found) return hr;
     ComPtr<IXMLDOMNode> share;
     if (!Select(response, L"xs:result/xs:get-s/Share", share)) return E_FAIL;
@@ -207,8 +205,7 @@ HRESULT Snapshots::parse(IXMLDOMNode* response)
     HRESULT hr = Base::parse(response);
     if (hr != S_OK) return hr;
     bool found = false;
-    hr = AcceptResult(response, {L"xs:result/xs:add-s", L"xs:result/xs:delete-s", L"xs:result/xs:set-s"}, S_OK,
-                      found);
+    hr = AcceptResult(response, {L"xs:result/xs:add-s", L"xs:result/xs:delete-s", L"xs:result/xs:set-s"}, S_OK, found);
     if (found) return hr;
     bool selected = ReadList(response, L"xs:result/xs:query-s/Snapshot_Collection/Snapshot", list,
                              [](IXMLDOMNode* item, NASSnapshot& s) {
@@ -316,10 +313,10 @@ HRESULT Jobs::parse(IXMLDOMNode* response)
     AttributeOf(message.get(), L"method", method, present);
     if (!present || method != L"getSourceJobs") return S_OK;
     static const wchar_t* const kFields[] = {
-        L"id",        L"name",        L"type",          L"inistate", L"datasettype", L"p2psrc",
-        L"p2pdst",    L"p2pnet",      L"srcdataset",    L"dstdataset", L"srcaddress", L"dstaddress",
-        L"dstfqdn",   L"p2pfallback", L"compress",      L"compressratio", L"encrypt", L"encryptkey",
-        L"dedup",     L"schedule",    L"seedsnapshot",  L"estimate", L"scope"};
+        L"id",      L"name",        L"type",         L"inistate",      L"datasettype", L"p2psrc",
+        L"p2pdst",  L"p2pnet",      L"srcdataset",   L"dstdataset",    L"srcaddress",  L"dstaddress",
+        L"dstfqdn", L"p2pfallback", L"compress",     L"compressratio", L"encrypt",     L"encryptkey",
+        L"dedup",   L"schedule",    L"seedsnapshot", L"estimate",      L"scope"};
     static_assert(sizeof(kFields) / sizeof(kFields[0]) == kJobFieldCount, "one element a job field");
     ReadList(message.get(), L"body/Job", list, [](IXMLDOMNode* item, NASJob& job) {
         wchar_t** fields = JobFields(job);

@@ -27,8 +27,8 @@ protected:
     // 0 when the response's status is "success", E_FAIL for another status, 1 without one.
     static HRESULT StatusCheck(IXMLDOMNode* response);
     // The status check when one of `paths` is found below the response, otherwise `fallback`.
-    static HRESULT AcceptResult(IXMLDOMNode* response, std::initializer_list<const wchar_t*> paths,
-                                HRESULT fallback, bool& found);
+    static HRESULT AcceptResult(IXMLDOMNode* response, std::initializer_list<const wchar_t*> paths, HRESULT fallback,
+                                bool& found);
 
 private:
     std::wstring errorCode_ = L"0", errorCause_, errorDetails_;

@@ -112,8 +112,8 @@ int64_t __cdecl GetAPIVersion(wchar_t* version)
         VS_FIXEDFILEINFO* info = nullptr;
         UINT length = 0;
         if (!GetFileVersionInfoW(L"Nimbrel.dll", 0, size, block.data()) ||
-            !VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&info), &length) || length == 0 ||
-            !info || info->dwSignature != 0xFEEF04BD)
+            !VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&info), &length) || length == 0 || !info ||
+            info->dwSignature != 0xFEEF04BD)
             return 1;
         std::wstring text = std::to_wstring(HIWORD(info->dwFileVersionMS)) + L"." +
                             std::to_wstring(LOWORD(info->dwFileVersionMS)) + L"." +

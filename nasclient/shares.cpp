@@ -64,16 +64,16 @@ extern "C" {
 int64_t __cdecl CreateDefaultVolume(NASSession session, const wchar_t* volume)
 {
     if (!session || !volume) return kInvalidArg;
-    return Frame(session,
-                 {L"CreateDefaultVolume error, session: [0x%p] result: [%lld] <----",
-                  L"CreateDefaultVolume, Unhandled Exception session: [0x%p] <----"},
-                 [&](int64_t& result) {
-                     LogPrintf(L"CreateDefaultVolume(0x%p, %s) ---->", session, volume);
-                     Volumes record;
-                     result = Transact(session, BuildRequest(Request::CreateDefaultVolume, {{L"volume", volume}}),
-                                       record);
-                     LogPrintf(L"CreateDefaultVolume(0x%p, %s) result[%lld] <----", session, volume, result);
-                 });
+    return Frame(
+        session,
+        {L"CreateDefaultVolume error, session: [0x%p] result: [%lld] <----",
+         L"CreateDefaultVolume, Unhandled Exception session: [0x%p] <----"},
+        [&](int64_t& result) {
+            LogPrintf(L"CreateDefaultVolume(0x%p, %s) ---->", session, volume);
+            Volumes record;
+            result = Transact(session, BuildRequest(Request::CreateDefaultVolume, {{L"volume", volume}}), record);
+            LogPrintf(L"CreateDefaultVolume(0x%p, %s) result[%lld] <----", session, volume, result);
+        });
 }
 
 int64_t __cdecl EnumerateVolumes(NASSession session, NASVolume*** volumes, int32_t* volumeCount)
@@ -103,9 +103,9 @@ int64_t __cdecl GetShareAttribute(NASSession session, const wchar_t* share, cons
                  [&](int64_t& result) {
                      LogPrintf(L"GetShareAttribute(0x%p, %s, %s) ---->", session, share, volume);
                      Shares record;
-                     result = Transact(session,
-                                       BuildRequest(Request::GetShareAttribute, {{L"share", share}, {L"volume", volume}}),
-                                       record);
+                     result = Transact(
+                         session, BuildRequest(Request::GetShareAttribute, {{L"share", share}, {L"volume", volume}}),
+                         record);
                      if (result == 0 && record.records()) *out = record.take();
                      LogPrintf(L"GetShareAttribute(0x%p, %s, %s) result[%lld] <----", session, share, volume, result);
                  });
@@ -114,19 +114,18 @@ int64_t __cdecl GetShareAttribute(NASSession session, const wchar_t* share, cons
 int64_t __cdecl CreateShare(NASSession session, const wchar_t* share, const wchar_t* volume, const wchar_t* app)
 {
     if (!session || !share || !volume || !app) return kInvalidArg;
-    return Frame(session,
-                 {L"CreateShare error, session: [0x%p] result: [%lld] <----",
-                  L"CreateShare, Unhandled Exception session: [0x%p] <----"},
-                 [&](int64_t& result) {
-                     LogPrintf(L"CreateShare(0x%p, %s, %s, %s) ---->", session, share, volume, app);
-                     Shares record;
-                     result = Transact(session,
-                                       BuildRequest(Request::CreateShare, {{L"share", share}, {L"volume", volume}}),
-                                       record);
-                     if (result == 0) result = NimbrelSetKeepAliveCounter(session, share, volume, app, 0);
-                     LogPrintf(L"CreateShare(0x%p, %s, %s, %s) result[%lld] <----", session, share, volume, app,
-                               result);
-                 });
+    return Frame(
+        session,
+        {L"CreateShare error, session: [0x%p] result: [%lld] <----",
+         L"CreateShare, Unhandled Exception session: [0x%p] <----"},
+        [&](int64_t& result) {
+            LogPrintf(L"CreateShare(0x%p, %s, %s, %s) ---->", session, share, volume, app);
+            Shares record;
+            result =
+                Transact(session, BuildRequest(Request::CreateShare, {{L"share", share}, {L"volume", volume}}), record);
+            if (result == 0) result = NimbrelSetKeepAliveCounter(session, share, volume, app, 0);
+            LogPrintf(L"CreateShare(0x%p, %s, %s, %s) result[%lld] <----", session, share, volume, app, result);
+        });
 }
 
 int64_t __cdecl DeleteShare(NASSession session, const wchar_t* share, const wchar_t* volume)
@@ -138,9 +137,8 @@ int64_t __cdecl DeleteShare(NASSession session, const wchar_t* share, const wcha
                  [&](int64_t& result) {
                      LogPrintf(L"DeleteShare(0x%p, %s, %s) ---->", session, share, volume);
                      Shares record;
-                     result = Transact(session,
-                                       BuildRequest(Request::DeleteShare, {{L"share", share}, {L"volume", volume}}),
-                                       record);
+                     result = Transact(
+                         session, BuildRequest(Request::DeleteShare, {{L"share", share}, {L"volume", volume}}), record);
                      LogPrintf(L"DeleteShare(0x%p, %s, %s) result[%lld] <----", session, share, volume, result);
                  });
 }
@@ -150,61 +148,60 @@ int64_t __cdecl SetShareAttribute(NASSession session, const wchar_t* share, cons
 {
     if (!session || !share || !volume || !attribute) return kInvalidArg;
     CurrentShare current;
-    return Frame(session,
-                 {L"SetShareAttribute error, session: [0x%p] result: [%lld] <----",
-                  L"SetShareAttribute, Unhandled Exception session: [0x%p] <----"},
-                 [&](int64_t& result) {
-                     LogPrintf(L"SetShareAttribute(0x%p, %s, %s, %s, %s) ---->", session, share, volume, attribute,
-                               value);
-                     if (GetShareAttribute(session, share, volume, &current.record) != 0 || !current.record) {
-                         result = kFail;
-                         return;
-                     }
-                     std::wstring elements =
-                         AttributeElements(*current.record, attribute, Text(value), volume, share);
-                     if (elements.empty()) {
-                         result = kInvalidArg;
-                         return;
-                     }
-                     Shares record;
-                     result = Transact(session,
-                                       BuildRequest(Request::SetShareAttribute,
-                                                    {{L"share", share}, {L"volume", volume}, {L"attributes", elements}}),
-                                       record);
-                     if (result == 0) result = NimbrelSetKeepAliveCounter(session, share, volume, kRecoveryApp, 1);
-                     LogPrintf(L"SetShareAttribute(0x%p, %s, %s, %s, %s) result[%lld] <----", session, share, volume,
-                               attribute, value, result);
-                 });
+    return Frame(
+        session,
+        {L"SetShareAttribute error, session: [0x%p] result: [%lld] <----",
+         L"SetShareAttribute, Unhandled Exception session: [0x%p] <----"},
+        [&](int64_t& result) {
+            LogPrintf(L"SetShareAttribute(0x%p, %s, %s, %s, %s) ---->", session, share, volume, attribute, value);
+            if (GetShareAttribute(session, share, volume, &current.record) != 0 || !current.record) {
+                result = kFail;
+                return;
+            }
+            std::wstring elements = AttributeElements(*current.record, attribute, Text(value), volume, share);
+            if (elements.empty()) {
+                result = kInvalidArg;
+                return;
+            }
+            Shares record;
+            result = Transact(session,
+                              BuildRequest(Request::SetShareAttribute,
+                                           {{L"share", share}, {L"volume", volume}, {L"attributes", elements}}),
+                              record);
+            if (result == 0) result = NimbrelSetKeepAliveCounter(session, share, volume, kRecoveryApp, 1);
+            LogPrintf(L"SetShareAttribute(0x%p, %s, %s, %s, %s) result[%lld] <----", session, share, volume, attribute,
+                      value, result);
+        });
 }
 
 int64_t __cdecl RenameShare(NASSession session, const wchar_t* share, const wchar_t* volume, const wchar_t* newShare)
 {
     if (!session || !share || !volume || !newShare) return kInvalidArg;
     CurrentShare current;
-    return Frame(session,
-                 {L"RenameShare error, session: [0x%p] result: [%lld] <----",
-                  L"RenameShare, Unhandled Exception session: [0x%p] <----"},
-                 [&](int64_t& result) {
-                     LogPrintf(L"RenameShare(0x%p, %s, %s, %s) ---->", session, share, volume, newShare);
-                     if (GetShareAttribute(session, share, volume, &current.record) != 0 || !current.record) {
-                         result = kFail;
-                         return;
-                     }
-                     const NASShare& c = *current.record;
-                     Shares record;
-                     result = Transact(session,
-                                       BuildRequest(Request::RenameShare, {{L"share", share},
-                                                                           {L"volume", volume},
-                                                                           {L"newShare", newShare},
-                                                                           {L"VisibleSnapshot", Text(c.VisibleSnapshot)},
-                                                                           {L"VisibleSnapFolder", Text(c.VisibleSnapFolder)},
-                                                                           {L"Compression", Text(c.Compression)},
-                                                                           {L"Dedup", Text(c.Dedup)}}),
-                                       record);
-                     if (result == 0) result = NimbrelSetKeepAliveCounter(session, newShare, volume, kRecoveryApp, 1);
-                     LogPrintf(L"RenameShare(0x%p, %s, %s, %s) result[%lld] <----", session, share, volume, newShare,
-                               result);
-                 });
+    return Frame(
+        session,
+        {L"RenameShare error, session: [0x%p] result: [%lld] <----",
+         L"RenameShare, Unhandled Exception session: [0x%p] <----"},
+        [&](int64_t& result) {
+            LogPrintf(L"RenameShare(0x%p, %s, %s, %s) ---->", session, share, volume, newShare);
+            if (GetShareAttribute(session, share, volume, &current.record) != 0 || !current.record) {
+                result = kFail;
+                return;
+            }
+            const NASShare& c = *current.record;
+            Shares record;
+            result = Transact(session,
+                              BuildRequest(Request::RenameShare, {{L"share", share},
+                                                                  {L"volume", volume},
+                                                                  {L"newShare", newShare},
+                                                                  {L"VisibleSnapshot", Text(c.VisibleSnapshot)},
+                                                                  {L"VisibleSnapFolder", Text(c.VisibleSnapFolder)},
+                                                                  {L"Compression", Text(c.Compression)},
+                                                                  {L"Dedup", Text(c.Dedup)}}),
+                              record);
+            if (result == 0) result = NimbrelSetKeepAliveCounter(session, newShare, volume, kRecoveryApp, 1);
+            LogPrintf(L"RenameShare(0x%p, %s, %s, %s) result[%lld] <----", session, share, volume, newShare, result);
+        });
 }
 
 }  // extern "C"

@@ -23,8 +23,7 @@ int64_t ChangeSnapshot(Request kind, const wchar_t* name, NASSession session, co
             session,
             BuildRequest(kind, {{L"share", share}, {L"volume", volume}, {L"snapshot", snapshot}, {L"type", type}}),
             record);
-        LogPrintf(L"%s(0x%p, %s, %s, %s, %s) result[%lld] <----", name, session, share, volume, snapshot, type,
-                  result);
+        LogPrintf(L"%s(0x%p, %s, %s, %s, %s) result[%lld] <----", name, session, share, volume, snapshot, type, result);
     });
 }
 
@@ -32,16 +31,16 @@ int64_t ChangeSnapshot(Request kind, const wchar_t* name, NASSession session, co
 
 extern "C" {
 
-int64_t __cdecl CreateSnapshot(NASSession session, const wchar_t* share, const wchar_t* volume,
-                               const wchar_t* snapshot, const wchar_t* type)
+int64_t __cdecl CreateSnapshot(NASSession session, const wchar_t* share, const wchar_t* volume, const wchar_t* snapshot,
+                               const wchar_t* type)
 {
     return ChangeSnapshot(Request::CreateSnapshot, L"CreateSnapshot", session, share, volume, snapshot, type,
                           {L"CreateSnapshot error, session: [0x%p] result: [%lld] <----",
                            L"CreateSnapshot, Unhandled Exception session: [0x%p] <----"});
 }
 
-int64_t __cdecl DeleteSnapshot(NASSession session, const wchar_t* share, const wchar_t* volume,
-                               const wchar_t* snapshot, const wchar_t* type)
+int64_t __cdecl DeleteSnapshot(NASSession session, const wchar_t* share, const wchar_t* volume, const wchar_t* snapshot,
+                               const wchar_t* type)
 {
     return ChangeSnapshot(Request::DeleteSnapshot, L"DeleteSnapshot", session, share, volume, snapshot, type,
                           {L"DeleteSnapshot error, session: [0x%p] result: %lld <----",
@@ -52,8 +51,8 @@ int64_t __cdecl EnumerateSnapshots(NASSession session, const wchar_t* share, con
                                    uint32_t count, const wchar_t* type, NASSnapshot*** snapshots,
                                    int32_t* snapshotCount)
 {
-    if (!session || !share || !volume || !type || !snapshots || !snapshotCount || !ListableType(type) ||
-        count < 1 || count > 25)
+    if (!session || !share || !volume || !type || !snapshots || !snapshotCount || !ListableType(type) || count < 1 ||
+        count > 25)
         return kInvalidArg;
     return Frame(session,
                  {L"EnumerateSnapshots error, session: [0x%p] result: [%lld] <----",

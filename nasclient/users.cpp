@@ -64,16 +64,15 @@ int64_t __cdecl DeleteNASUser(NASSession session, const wchar_t* user)
                  });
 }
 
-int64_t __cdecl GrantPermissions(NASSession session, const wchar_t* share, const wchar_t* volume,
-                                 const wchar_t* user, int32_t readOnly)
+int64_t __cdecl GrantPermissions(NASSession session, const wchar_t* share, const wchar_t* volume, const wchar_t* user,
+                                 int32_t readOnly)
 {
     if (!session || !share || !volume || !user || wcscmp(user, L"admin") == 0) return kInvalidArg;
     return Frame(session,
                  {L"GrantPermissions error, session: [0x%p] result: [%lld] <----",
                   L"GrantPermissions, Unhandled Exception session: [0x%p] <----"},
                  [&](int64_t& result) {
-                     LogPrintf(L"GrantPermissions(0x%p, %s, %s, %s, %d) ---->", session, share, volume, user,
-                               readOnly);
+                     LogPrintf(L"GrantPermissions(0x%p, %s, %s, %s, %d) ---->", session, share, volume, user, readOnly);
                      Shares record;
                      result = Transact(session,
                                        BuildRequest(Request::GrantPermissions,
@@ -82,8 +81,8 @@ int64_t __cdecl GrantPermissions(NASSession session, const wchar_t* share, const
                                                      {L"user", user},
                                                      {L"access", readOnly == 1 ? L"ReadOnly" : L"ReadWrite"}}),
                                        record);
-                     LogPrintf(L"GrantPermissions(0x%p, %s, %s, %s, %d) result[%lld] <----", session, share,
-                               volume, user, readOnly, result);
+                     LogPrintf(L"GrantPermissions(0x%p, %s, %s, %s, %d) result[%lld] <----", session, share, volume,
+                               user, readOnly, result);
                  });
 }
 
@@ -110,8 +109,8 @@ int64_t __cdecl EnumerateNASUsers(NASSession session, NASUser*** users, uint32_t
                  });
 }
 
-int64_t __cdecl CreateNASUser(NASSession session, const wchar_t* user, const wchar_t* password,
-                              const wchar_t* group, const wchar_t* email, int32_t* existed)
+int64_t __cdecl CreateNASUser(NASSession session, const wchar_t* user, const wchar_t* password, const wchar_t* group,
+                              const wchar_t* email, int32_t* existed)
 {
     if (!existed) return kInvalidArg;
     *existed = 0;
@@ -132,20 +131,20 @@ int64_t __cdecl CreateNASUser(NASSession session, const wchar_t* user, const wch
         }
         if (count == 0) break;
     }
-    return Frame(session,
-                 {L"CreateNASUser error, session: [0x%p] result: [%lld] <----",
-                  L"CreateNASUser, Unhandled Exception session: [0x%p] <----"},
-                 [&](int64_t& result) {
-                     Users record;
-                     result = Transact(session,
-                                       BuildRequest(Request::CreateNASUser, {{L"user", user},
-                                                                             {L"password", password},
-                                                                             {L"group", group},
-                                                                             {L"email", Text(email)}}),
-                                       record);
-                     LogPrintf(L"CreateNASUser(0x%p, %s, %s, %s, %s, %d) result[%lld] <----", session, user,
-                               L"********", group, email, *existed, result);
-                 });
+    return Frame(
+        session,
+        {L"CreateNASUser error, session: [0x%p] result: [%lld] <----",
+         L"CreateNASUser, Unhandled Exception session: [0x%p] <----"},
+        [&](int64_t& result) {
+            Users record;
+            result = Transact(
+                session,
+                BuildRequest(Request::CreateNASUser,
+                             {{L"user", user}, {L"password", password}, {L"group", group}, {L"email", Text(email)}}),
+                record);
+            LogPrintf(L"CreateNASUser(0x%p, %s, %s, %s, %s, %d) result[%lld] <----", session, user, L"********", group,
+                      email, *existed, result);
+        });
 }
 
 }  // extern "C"

@@ -109,11 +109,20 @@ struct NASSystemInfo {
 #define NIMBREL_API __declspec(dllimport)
 #endif
 
-// Three exports keep their C++ names; all others are plain C names. Every export is cdecl.
+// Three exports keep the names that the platform's own C++ compiler gives them: "?Initialize@@YAPAXXZ",
+// "?SetKeepAliveCounter@@YA_JPAXPB_W11H@Z" and "?UnInitialize@@YA_JPAX@Z". Other compilers mangle
+// differently and reach them with GetProcAddress through these types. All other exports are plain C
+// names. Every export is cdecl.
+typedef void*(__cdecl* NASInitializeFn)();
+typedef int64_t(__cdecl* NASSetKeepAliveCounterFn)(void* session, const wchar_t* shareName, const wchar_t* volumeName,
+                                                   const wchar_t* appName, int flag);
+typedef int64_t(__cdecl* NASUnInitializeFn)(void* session);
+#ifdef _MSC_VER
 NIMBREL_API void* __cdecl Initialize();
 NIMBREL_API int64_t __cdecl SetKeepAliveCounter(void* session, const wchar_t* shareName, const wchar_t* volumeName,
                                                 const wchar_t* appName, int flag);
 NIMBREL_API int64_t __cdecl UnInitialize(void* session);
+#endif
 
 extern "C" {
 NIMBREL_API int64_t __cdecl LogIn(const wchar_t* server, const wchar_t* userName, const wchar_t* password,
@@ -129,19 +138,18 @@ NIMBREL_API int64_t __cdecl EnumerateNASUsers(NASSession session, NASUser*** use
                                               int32_t* userCount);
 NIMBREL_API int64_t __cdecl CreateNASUser(NASSession session, const wchar_t* userName, const wchar_t* password,
                                           const wchar_t* groupName, const wchar_t* email, int32_t* existed);
-NIMBREL_API int64_t __cdecl GrantPermissions(NASSession session, const wchar_t* shareName,
-                                             const wchar_t* volumeName, const wchar_t* userName, int32_t readOnly);
+NIMBREL_API int64_t __cdecl GrantPermissions(NASSession session, const wchar_t* shareName, const wchar_t* volumeName,
+                                             const wchar_t* userName, int32_t readOnly);
 
 NIMBREL_API int64_t __cdecl CreateDefaultVolume(NASSession session, const wchar_t* volumeName);
 NIMBREL_API int64_t __cdecl EnumerateVolumes(NASSession session, NASVolume*** volumes, int32_t* volumeCount);
 NIMBREL_API int64_t __cdecl CreateShare(NASSession session, const wchar_t* shareName, const wchar_t* volumeName,
                                         const wchar_t* appName);
 NIMBREL_API int64_t __cdecl DeleteShare(NASSession session, const wchar_t* shareName, const wchar_t* volumeName);
-NIMBREL_API int64_t __cdecl GetShareAttribute(NASSession session, const wchar_t* shareName,
-                                              const wchar_t* volumeName, NASShare** share);
-NIMBREL_API int64_t __cdecl SetShareAttribute(NASSession session, const wchar_t* shareName,
-                                              const wchar_t* volumeName, const wchar_t* attributeName,
-                                              const wchar_t* value);
+NIMBREL_API int64_t __cdecl GetShareAttribute(NASSession session, const wchar_t* shareName, const wchar_t* volumeName,
+                                              NASShare** share);
+NIMBREL_API int64_t __cdecl SetShareAttribute(NASSession session, const wchar_t* shareName, const wchar_t* volumeName,
+                                              const wchar_t* attributeName, const wchar_t* value);
 NIMBREL_API int64_t __cdecl RenameShare(NASSession session, const wchar_t* shareName, const wchar_t* volumeName,
                                         const wchar_t* newShareName);
 
@@ -149,10 +157,9 @@ NIMBREL_API int64_t __cdecl CreateSnapshot(NASSession session, const wchar_t* sh
                                            const wchar_t* snapshotName, const wchar_t* snapshotType);
 NIMBREL_API int64_t __cdecl DeleteSnapshot(NASSession session, const wchar_t* shareName, const wchar_t* volumeName,
                                            const wchar_t* snapshotName, const wchar_t* snapshotType);
-NIMBREL_API int64_t __cdecl EnumerateSnapshots(NASSession session, const wchar_t* shareName,
-                                               const wchar_t* volumeName, int32_t offset, uint32_t count,
-                                               const wchar_t* snapshotType, NASSnapshot*** snapshots,
-                                               int32_t* snapshotCount);
+NIMBREL_API int64_t __cdecl EnumerateSnapshots(NASSession session, const wchar_t* shareName, const wchar_t* volumeName,
+                                               int32_t offset, uint32_t count, const wchar_t* snapshotType,
+                                               NASSnapshot*** snapshots, int32_t* snapshotCount);
 
 NIMBREL_API int64_t __cdecl ResetCountDown(NASSession session, const wchar_t* shareName, const wchar_t* volumeName);
 NIMBREL_API int64_t __cdecl SendEmail(NASSession session, const wchar_t* subject, const wchar_t* body,
