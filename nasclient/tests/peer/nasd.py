@@ -54,7 +54,7 @@ class Nas:
         self.shares = {}
         self.snapshots = []
         self.use_lists = {}
-        self.jobs = [{"id": "7", "name": "nightly", "encryptkey": "s3cret-key"}]
+        self.jobs = [{"id": "7", "name": "nightly", "encryptkey": "s3cret-key"}, {"id": "8", "name": "weekly", "scope": "all"}]
 
     def share(self, resource):
         if resource not in self.shares:
