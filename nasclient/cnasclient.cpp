@@ -192,8 +192,8 @@ void Cnasclient::SetTimeouts(HINTERNET request)
     WinHttpSetTimeouts(request, 0, 60000, static_cast<int>(sendTimeout), static_cast<int>(receiveTimeout));
 }
 
-STDMETHODIMP Cnasclient::LogIn(LONG useSSL, LPCWSTR server, LPCWSTR path, LPCWSTR userName, LPCWSTR userPswd,
-                               LPCWSTR proxyUserName, LPCWSTR proxyUserPswd)
+HRESULT Cnasclient::LogIn(LONG useSSL, LPCWSTR server, LPCWSTR path, LPCWSTR userName, LPCWSTR userPswd,
+                          LPCWSTR proxyUserName, LPCWSTR proxyUserPswd)
 {
     lastError_ = 0;
     LogPrintf(L"LogIn, In");
@@ -330,7 +330,7 @@ STDMETHODIMP Cnasclient::LogOut()
     return S_OK;
 }
 
-STDMETHODIMP Cnasclient::Send(LPCWSTR method, LPCWSTR path, LPCWSTR payLoad, BSTR* result)
+HRESULT Cnasclient::Send(LPCWSTR method, LPCWSTR path, LPCWSTR payLoad, BSTR* result)
 {
     lastError_ = 0;
     LogPrintf(L"Send, In");

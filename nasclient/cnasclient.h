@@ -51,10 +51,22 @@ public:
     STDMETHODIMP Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
                         EXCEPINFO* exception, UINT* argError) override;
     // Inasclient
-    STDMETHODIMP LogIn(LONG useSSL, LPCWSTR server, LPCWSTR path, LPCWSTR userName, LPCWSTR userPswd,
-                       LPCWSTR proxyUserName, LPCWSTR proxyUserPswd) override;
+    STDMETHODIMP LogIn(LONG useSSL, BSTR server, BSTR path, BSTR userName, BSTR userPswd, BSTR proxyUserName,
+                       BSTR proxyUserPswd) override
+    {
+        return LogIn(useSSL, static_cast<LPCWSTR>(server), path, userName, userPswd, proxyUserName, proxyUserPswd);
+    }
     STDMETHODIMP LogOut() override;
-    STDMETHODIMP Send(LPCWSTR method, LPCWSTR path, LPCWSTR payLoad, BSTR* result) override;
+    STDMETHODIMP Send(BSTR method, BSTR path, BSTR payLoad, BSTR* result) override
+    {
+        return Send(static_cast<LPCWSTR>(method), path, payLoad, result);
+    }
+    // The same operations for callers with plain terminated texts.
+    HRESULT LogIn(LONG useSSL, LPCWSTR server, LPCWSTR path, LPCWSTR userName, LPCWSTR userPswd, LPCWSTR proxyUserName,
+                  LPCWSTR proxyUserPswd);
+    HRESULT Send(LPCWSTR method, LPCWSTR path, LPCWSTR payLoad, BSTR* result);
+    // Whether the making of this session entered the calling thread's COM apartment.
+    bool enteredApartment = false;
     // IConnectionPointContainer
     STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints** points) override;
     STDMETHODIMP FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;

@@ -24,13 +24,8 @@ std::wstring ModulePath()
     }
 }
 
-namespace {
-
-constexpr UINT kModuleScript = 101;
-constexpr UINT kNasclientScript = 106;
-constexpr wchar_t kAppId[] = L"{B1E85C27-6A3D-4F90-8C14-5D2E7A09F3B6}";
-
-// The registrar of the system's ATL library, declared from its documented interface.
+// The registrar of the system's ATL library, declared from its documented interface. It has external
+// linkage: the compiler drops calls through an interface that it sees no class implement.
 const CLSID kRegistrarClass = {0x44EC053A, 0x400F, 0x11D0, {0x9D, 0xCD, 0x00, 0xA0, 0xC9, 0x03, 0x91, 0xD3}};
 const IID kRegistrarInterface = {0x44EC053B, 0x400F, 0x11D0, {0x9D, 0xCD, 0x00, 0xA0, 0xC9, 0x03, 0x91, 0xD3}};
 struct IRegistrar : IUnknown {
@@ -45,6 +40,12 @@ struct IRegistrar : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE ResourceRegister(LPCOLESTR file, UINT id, LPCOLESTR type) = 0;
     virtual HRESULT STDMETHODCALLTYPE ResourceUnregister(LPCOLESTR file, UINT id, LPCOLESTR type) = 0;
 };
+
+namespace {
+
+constexpr UINT kModuleScript = 101;
+constexpr UINT kNasclientScript = 106;
+constexpr wchar_t kAppId[] = L"{B1E85C27-6A3D-4F90-8C14-5D2E7A09F3B6}";
 
 bool g_perUser = false;
 

@@ -14,8 +14,11 @@ void* __cdecl NimbrelInitialize()
 {
     Cnasclient* client = nullptr;
     try {
-        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        ThrowIfFailed(Cnasclient::Create(&client));
+        bool entered = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+        HRESULT made = Cnasclient::Create(&client);
+        if (FAILED(made) && entered) CoUninitialize();  // no session will end it
+        ThrowIfFailed(made);
+        client->enteredApartment = entered;
         return client;  // Create hands over its one reference
     } catch (const hr_error&) {
         return nullptr;
@@ -28,10 +31,12 @@ void* __cdecl NimbrelInitialize()
     }
 }
 
-// A null handle has nothing to release but still ends the apartment its making entered.
+// Leaves the apartment only when the session's making entered it: leaving one that the caller had
+// entered in another mode would tear down the caller's own apartment.
 int64_t __cdecl NimbrelUnInitialize(void* session)
 {
     int64_t result = 0;
+    bool entered = session && Client(session)->enteredApartment;
     try {
         if (session) Client(session)->Release();
     } catch (const hr_error& e) {
@@ -42,7 +47,7 @@ int64_t __cdecl NimbrelUnInitialize(void* session)
         } catch (...) {
         }
     }
-    CoUninitialize();
+    if (entered) CoUninitialize();
     return result;
 }
 
