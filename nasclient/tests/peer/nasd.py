@@ -244,6 +244,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def setup(self):
+        super().setup()
+        with self.server.count_lock:
+            self.server.connections += 1
+            with open(os.path.join(self.server.spool, "connections"), "w") as f:
+                f.write(str(self.server.connections))
+
     def record(self, body):
         spool = self.server.spool
         with self.server.count_lock:
@@ -305,7 +312,7 @@ def serve(address, port, cert, key, spool, user, password):
     context.load_cert_chain(cert, key)
     server.socket = context.wrap_socket(server.socket, server_side=True)
     server.spool, server.user, server.password = spool, user, password
-    server.nas, server.count, server.count_lock = Nas(), 0, threading.Lock()
+    server.nas, server.count, server.count_lock, server.connections = Nas(), 0, threading.Lock(), 0
     return server
 
 
