@@ -1,0 +1,201 @@
+// The in-process COM server: the class factory of nasclient and the registration exports, which run
+// the module's registry scripts through the system's registrar and register the type library.
+#include <windows.h>
+#include <olectl.h>
+
+#include "cnasclient.h"
+#include "com_ptr.h"
+#include "module.h"
+
+namespace nimbrel {
+
+HMODULE g_module = nullptr;
+
+std::wstring ModulePath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD n = GetModuleFileNameW(g_module, &path[0], static_cast<DWORD>(path.size()));
+        if (n < path.size()) {
+            path.resize(n);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+// The registrar of the system's ATL library, declared from its documented interface. It has external
+// linkage: the compiler drops calls through an interface that it sees no class implement.
+const CLSID kRegistrarClass = {0x44EC053A, 0x400F, 0x11D0, {0x9D, 0xCD, 0x00, 0xA0, 0xC9, 0x03, 0x91, 0xD3}};
+const IID kRegistrarInterface = {0x44EC053B, 0x400F, 0x11D0, {0x9D, 0xCD, 0x00, 0xA0, 0xC9, 0x03, 0x91, 0xD3}};
+struct IRegistrar : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE AddReplacement(LPCOLESTR key, LPCOLESTR item) = 0;
+    virtual HRESULT STDMETHODCALLTYPE ClearReplacements() = 0;
+    virtual HRESULT STDMETHODCALLTYPE ResourceRegisterSz(LPCOLESTR file, LPCOLESTR id, LPCOLESTR type) = 0;
+    virtual HRESULT STDMETHODCALLTYPE ResourceUnregisterSz(LPCOLESTR file, LPCOLESTR id, LPCOLESTR type) = 0;
+    virtual HRESULT STDMETHODCALLTYPE FileRegister(LPCOLESTR file) = 0;
+    virtual HRESULT STDMETHODCALLTYPE FileUnregister(LPCOLESTR file) = 0;
+    virtual HRESULT STDMETHODCALLTYPE StringRegister(LPCOLESTR data) = 0;
+    virtual HRESULT STDMETHODCALLTYPE StringUnregister(LPCOLESTR data) = 0;
+    virtual HRESULT STDMETHODCALLTYPE ResourceRegister(LPCOLESTR file, UINT id, LPCOLESTR type) = 0;
+    virtual HRESULT STDMETHODCALLTYPE ResourceUnregister(LPCOLESTR file, UINT id, LPCOLESTR type) = 0;
+};
+
+namespace {
+
+constexpr UINT kModuleScript = 101;
+constexpr UINT kNasclientScript = 106;
+constexpr wchar_t kAppId[] = L"{B1E85C27-6A3D-4F90-8C14-5D2E7A09F3B6}";
+
+bool g_perUser = false;
+
+// While it lives, HKCR of this process is the current user's own classes key.
+class PerUserClasses {
+public:
+    PerUserClasses()
+    {
+        if (!g_perUser) return;
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
+                            nullptr) == ERROR_SUCCESS)
+            RegOverridePredefKey(HKEY_CLASSES_ROOT, key_);
+    }
+    ~PerUserClasses()
+    {
+        if (!key_) return;
+        RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
+        RegCloseKey(key_);
+    }
+
+private:
+    HKEY key_ = nullptr;
+};
+
+HRESULT RunScript(IRegistrar* registrar, UINT script, bool install)
+{
+    std::wstring path = ModulePath();
+    return install ? registrar->ResourceRegister(path.c_str(), script, L"REGISTRY")
+                   : registrar->ResourceUnregister(path.c_str(), script, L"REGISTRY");
+}
+
+HRESULT Register(bool install)
+{
+    PerUserClasses classes;
+    ComPtr<IRegistrar> registrar;
+    HRESULT hr = CoCreateInstance(kRegistrarClass, nullptr, CLSCTX_INPROC_SERVER, kRegistrarInterface,
+                                  reinterpret_cast<void**>(registrar.out()));
+    if (FAILED(hr)) return hr;
+    std::wstring path = ModulePath();
+    registrar->AddReplacement(L"MODULE", path.c_str());
+    registrar->AddReplacement(L"APPID", kAppId);
+    HRESULT first = S_OK;
+    for (UINT script : {kModuleScript, kNasclientScript}) {
+        hr = RunScript(registrar.get(), script, install);
+        if (FAILED(hr) && SUCCEEDED(first)) first = hr;
+        if (FAILED(hr) && install) return hr;
+    }
+    ComPtr<ITypeLib> library;
+    hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, library.out());
+    if (SUCCEEDED(hr)) {
+        if (install) {
+            hr = RegisterTypeLib(library.get(), &path[0], nullptr);
+        } else {
+            TLIBATTR* attributes = nullptr;
+            hr = library->GetLibAttr(&attributes);
+            if (SUCCEEDED(hr)) {
+                hr = UnRegisterTypeLib(attributes->guid, attributes->wMajorVerNum, attributes->wMinorVerNum,
+                                       attributes->lcid, attributes->syskind);
+                library->ReleaseTLibAttr(attributes);
+            }
+        }
+    }
+    return FAILED(first) ? first : hr;
+}
+
+class ClassFactory : public IClassFactory {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
+    {
+        if (!out) return E_POINTER;
+        if (iid != IID_IUnknown && iid != IID_IClassFactory) {
+            *out = nullptr;
+            return E_NOINTERFACE;
+        }
+        *out = static_cast<IClassFactory*>(this);
+        return S_OK;
+    }
+    // Made once and kept until the module goes.
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** out) override
+    {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (outer) return CLASS_E_NOAGGREGATION;
+        Cnasclient* object = nullptr;
+        HRESULT hr = Cnasclient::Create(&object);
+        if (FAILED(hr)) return hr;
+        hr = object->QueryInterface(iid, out);
+        object->Release();
+        return hr;
+    }
+    STDMETHODIMP LockServer(BOOL lock) override
+    {
+        if (lock)
+            InterlockedIncrement(&g_moduleLocks);
+        else
+            InterlockedDecrement(&g_moduleLocks);
+        return S_OK;
+    }
+};
+
+ClassFactory g_factory;
+
+}  // namespace
+}  // namespace nimbrel
+
+using namespace nimbrel;
+
+extern "C" {
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
+{
+    if (reason == DLL_PROCESS_ATTACH) {
+        g_module = instance;
+        DisableThreadLibraryCalls(instance);
+    }
+    return TRUE;
+}
+
+STDAPI DllCanUnloadNow()
+{
+    return g_moduleLocks == 0 ? S_OK : S_FALSE;
+}
+
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** out)
+{
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (clsid != CLSID_nasclient) return CLASS_E_CLASSNOTAVAILABLE;
+    return g_factory.QueryInterface(iid, out);
+}
+
+STDAPI DllRegisterServer()
+{
+    return Register(true);
+}
+
+STDAPI DllUnregisterServer()
+{
+    return Register(false);
+}
+
+STDAPI DllInstall(BOOL install, LPCWSTR command)
+{
+    if (command && lstrcmpiW(command, L"user") == 0) g_perUser = true;
+    if (!install) return Register(false);
+    HRESULT hr = Register(true);
+    if (FAILED(hr)) Register(false);
+    return hr;
+}
+
+}  // extern "C"

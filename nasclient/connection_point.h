@@ -1,0 +1,33 @@
+// The one connection point of nasclient, for _InasclientEvents. The interface has no methods, so the
+// sinks are only held until they are disconnected or the object goes.
+#pragma once
+
+#include <ocidl.h>
+
+#include <map>
+
+namespace nimbrel {
+
+class ConnectionPoint : public IConnectionPoint {
+public:
+    explicit ConnectionPoint(IConnectionPointContainer* container) : container_(container) {}
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override;
+    STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
+    STDMETHODIMP_(ULONG) Release() override;
+    STDMETHODIMP GetConnectionInterface(IID* iid) override;
+    STDMETHODIMP GetConnectionPointContainer(IConnectionPointContainer** container) override;
+    STDMETHODIMP Advise(IUnknown* sink, DWORD* cookie) override;
+    STDMETHODIMP Unadvise(DWORD cookie) override;
+    STDMETHODIMP EnumConnections(IEnumConnections** connections) override;
+
+private:
+    virtual ~ConnectionPoint();
+
+    ULONG references_ = 1;
+    IConnectionPointContainer* container_;  // not owned: the container owns this point
+    std::map<DWORD, IUnknown*> sinks_;
+    DWORD nextCookie_ = 1;
+};
+
+}  // namespace nimbrel

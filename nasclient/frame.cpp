@@ -1,0 +1,20 @@
+#include "frame.h"
+
+#include <cstdio>
+
+namespace nimbrel {
+
+int64_t Transact(NASSession session, const std::wstring& request, Base& record)
+{
+    Bstr reply;
+    if (Client(session)->Send(L"POST", L"/dbbroker", request.c_str(), reply.out()) != S_OK)
+        return Client(session)->lastError();
+    HRESULT r = LoadReply(reply.text(), record);
+    if (r == S_OK) return 0;
+    long long code = 0;
+    if (swscanf(record.errorCode().c_str(), L"%I64d", &code) == 1 && code != 0) return code;
+    // Without a code of the NAS's own the loader's value tells the failure, so it is never 0.
+    return static_cast<int32_t>(r);
+}
+
+}  // namespace nimbrel

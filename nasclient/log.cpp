@@ -1,0 +1,163 @@
+#include "log.h"
+
+#include <windows.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+#include "utf8.h"
+
+namespace nimbrel {
+namespace {
+
+constexpr size_t kMessageCapacity = 102400;
+
+class Log {
+public:
+    ~Log() { Close(); }
+
+    void Open(const wchar_t* path, int maxSize)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        path_ = path ? path : L"";
+        limit_ = maxSize;
+        Close();
+        Reopen();
+    }
+
+    int Write(const std::string& entry)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (file_ == INVALID_HANDLE_VALUE) return 1;
+        LARGE_INTEGER position{};
+        LARGE_INTEGER zero{};
+        if (SetFilePointerEx(file_, zero, &position, FILE_CURRENT) && position.QuadPart >= limit_) {
+            Close();
+            Reopen();
+            if (file_ == INVALID_HANDLE_VALUE) return 1;
+        }
+        DWORD written = 0;
+        WriteFile(file_, entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr);
+        FlushFileBuffers(file_);
+        return 0;
+    }
+
+private:
+    void Reopen()
+    {
+        if (path_.empty()) return;
+        file_ = CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+
+    void Close()
+    {
+        if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+        file_ = INVALID_HANDLE_VALUE;
+    }
+
+    std::mutex mutex_;
+    std::wstring path_;
+    int limit_ = 0;
+    HANDLE file_ = INVALID_HANDLE_VALUE;
+};
+
+Log& TheLog()
+{
+    static Log log;  // made once, also by concurrent first users
+    return log;
+}
+
+void AppendTimestamp(std::wstring& text)
+{
+    wchar_t date[64];
+    if (GetDateFormatW(LOCALE_USER_DEFAULT, 0, nullptr, L"MMM dd, yyyy", date, 64) > 0) {
+        text += date;
+        text += L' ';
+    }
+    wchar_t time[64];
+    if (GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_FORCE24HOURFORMAT, nullptr, L"hh':'mm':'ss", time, 64) > 0)
+        text += time;
+}
+
+// The old system runtime knows no "ll" length; it spells a 64-bit number "%I64d".
+std::wstring RuntimeFormat(const wchar_t* format)
+{
+    std::wstring text(format ? format : L"");
+    for (size_t at = 0; (at = text.find(L"%lld", at)) != std::wstring::npos; at += 5) text.replace(at, 4, L"%I64d");
+    return text;
+}
+
+std::wstring FormatMessageText(const wchar_t* format, va_list args)
+{
+    std::vector<wchar_t> buffer(kMessageCapacity);
+    int n = _vsnwprintf(buffer.data(), kMessageCapacity - 1, RuntimeFormat(format).c_str(), args);
+    size_t length = n < 0 ? kMessageCapacity - 2 : static_cast<size_t>(n);
+    return std::wstring(buffer.data(), length);
+}
+
+}  // namespace
+
+int WriteLogLine(const std::wstring& message)
+{
+    std::wstring entry = L"\n";
+    AppendTimestamp(entry);
+    entry += L' ';
+    entry.append(message, 0, kMessageCapacity - 2 - entry.size());
+    entry += L'\n';
+    std::wstring lines;
+    for (wchar_t c : entry) {
+        if (c == L'\n') lines += L'\r';
+        lines += c;
+    }
+    return TheLog().Write(ToUtf8(lines));
+}
+
+void LogPrintf(const wchar_t* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::wstring message = FormatMessageText(format, args);
+    va_end(args);
+    WriteLogLine(message);
+}
+
+void LogStep(const wchar_t* label)
+{
+    DWORD error = GetLastError();
+    LogPrintf(L"%s, result: %lu", label, error);
+}
+
+void OpenLog(const wchar_t* path, int maxSize)
+{
+    TheLog().Open(path, maxSize);
+}
+
+std::wstring MaskElements(const std::wstring& text, std::initializer_list<const wchar_t*> elements)
+{
+    std::wstring masked = text;
+    for (const wchar_t* name : elements) {
+        std::wstring open = std::wstring(L"<") + name + L">";
+        std::wstring close = std::wstring(L"</") + name + L">";
+        for (size_t at = masked.find(open); at != std::wstring::npos; at = masked.find(open, at)) {
+            size_t start = at + open.size();
+            size_t end = masked.find(close, start);
+            if (end == std::wstring::npos) break;
+            // A CDATA section keeps its markers, so the logged text stays well-formed.
+            static const std::wstring kCdataOpen = L"<![CDATA[", kCdataClose = L"]]>";
+            if (masked.compare(start, kCdataOpen.size(), kCdataOpen) == 0 &&
+                end >= start + kCdataOpen.size() + kCdataClose.size() &&
+                masked.compare(end - kCdataClose.size(), kCdataClose.size(), kCdataClose) == 0) {
+                start += kCdataOpen.size();
+                end -= kCdataClose.size();
+            }
+            masked.replace(start, end - start, L"********");
+            at = start + 8;
+        }
+    }
+    return masked;
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,149 @@
+// Reply records: each operation loads the NAS's reply into one record of its class, which reads the
+// error element and the result it accepts as success, and collects the caller records. Records that
+// were not handed out are freed with the reply record.
+#pragma once
+
+#include <msxml2.h>
+
+#include <string>
+#include <vector>
+
+#include "com_ptr.h"
+#include "nimbrel.h"
+#include "records.h"
+
+namespace nimbrel {
+
+class Base {
+public:
+    virtual ~Base() = default;
+    // Reads the response element; 0 means the NAS accepted the transaction.
+    virtual HRESULT parse(IXMLDOMNode* response);
+    const std::wstring& errorCode() const { return errorCode_; }
+    const std::wstring& errorCause() const { return errorCause_; }
+    const std::wstring& errorDetails() const { return errorDetails_; }
+
+protected:
+    // 0 when the response's status is "success", E_FAIL for another status, 1 without one.
+    static HRESULT StatusCheck(IXMLDOMNode* response);
+    // The status check when one of `paths` is found below the response, otherwise `fallback`.
+    static HRESULT AcceptResult(IXMLDOMNode* response, std::initializer_list<const wchar_t*> paths, HRESULT fallback,
+                                bool& found);
+
+private:
+    std::wstring errorCode_ = L"0", errorCause_, errorDetails_;
+};
+
+// The replies that carry no data differ only in the result elements they accept.
+class Email : public Base {
+public:
+    HRESULT parse(IXMLDOMNode* response) override;
+};
+using LogMsg = Email;
+class Group : public Base {
+public:
+    HRESULT parse(IXMLDOMNode* response) override;
+};
+
+template <typename T, void (*Free)(T*)>
+class Owned {
+public:
+    Owned() = default;
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+    ~Owned() { reset(); }
+    T* get() const { return p_; }
+    T* release()
+    {
+        T* p = p_;
+        p_ = nullptr;
+        return p;
+    }
+    void reset(T* p = nullptr)
+    {
+        if (p_) Free(p_);
+        p_ = p;
+    }
+
+private:
+    T* p_ = nullptr;
+};
+
+// A list of caller records in reply order; `take` hands them out as an array of pointers.
+template <typename T, void (*Free)(T*)>
+class RecordList {
+public:
+    RecordList() = default;
+    RecordList(const RecordList&) = delete;
+    RecordList& operator=(const RecordList&) = delete;
+    ~RecordList()
+    {
+        for (T* r : items_) Free(r);
+    }
+    std::vector<T*>& items() { return items_; }
+    int32_t count() const { return static_cast<int32_t>(items_.size()); }
+    T** take()
+    {
+        T** array = NewArray<T>(items_.size());
+        for (size_t i = 0; i < items_.size(); ++i) array[i] = items_[i];
+        items_.clear();
+        return array;
+    }
+
+private:
+    std::vector<T*> items_;
+};
+
+class Shares : public Base {
+public:
+    HRESULT parse(IXMLDOMNode* response) override;
+    NASShare* records() const { return share_.get(); }
+    NASShare* take() { return share_.release(); }
+
+private:
+    Owned<NASShare, FreeShareRecord> share_;
+};
+
+class SysInfo : public Base {
+public:
+    HRESULT parse(IXMLDOMNode* response) override;
+    NASSystemInfo* records() const { return info_.get(); }
+    NASSystemInfo* take() { return info_.release(); }
+
+private:
+    Owned<NASSystemInfo, FreeSystemInfoRecord> info_;
+};
+
+class Snapshots : public Base {
+public:
+    HRESULT parse(IXMLDOMNode* response) override;
+    RecordList<NASSnapshot, FreeSnapshot> list;
+};
+
+class Users : public Base {
+public:
+    HRESULT parse(IXMLDOMNode* response) override;
+    RecordList<NASUser, FreeUser> list;
+};
+
+class Volumes : public Base {
+public:
+    HRESULT parse(IXMLDOMNode* response) override;
+    RecordList<NASVolume, FreeVolume> list;
+};
+
+void FreeJob(NASJob* job);
+
+class Jobs : public Base {
+public:
+    HRESULT parse(IXMLDOMNode* response) override;
+    RecordList<NASJob, FreeJob> list;
+    // The jobs as one block of records laid out one after another; null for none.
+    NASJob* takeBlock();
+};
+
+// Loads `reply` into an XML document and lets `record` read its response element. A document that
+// cannot be made, or a required element that is missing, raises hr_error(E_POINTER).
+HRESULT LoadReply(const std::wstring& reply, Base& record);
+
+}  // namespace nimbrel
