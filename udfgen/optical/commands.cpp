@@ -382,6 +382,7 @@ Status ReadProfileList(const DriveDevice& d, bool currentOnly, ProfileList* out,
     std::vector<uint8_t> answer(20, 0);
     for (int read = 0;; ++read) {
         ScsiRequest request = CdbIn(op::kGetConfiguration, 10, answer.data(), uint32_t(answer.size()));
+        request.cdb[1] = 0x02;  // the profile list feature alone, so no other feature is read as a profile
         PutBe16(request.cdb + 7, uint32_t(answer.size()));
         if (Status status = ScsiExecute(d, request, r); status != kOk) return status;
         if (!Good(r)) return kOk;

@@ -270,6 +270,19 @@ TEST(Commands, DiscInformationTakesNoMoreCalibrationsThanItCounts)
     EXPECT_EQ(status, 0);
 }
 
+TEST(Commands, TheProfileListHoldsTheCurrentProfilesAndNoOtherFeature)
+{
+    sim::Recorder& recorder = sim::Install();
+    recorder.medium.profile = 0x14;
+    recorder.medium.restrictedAvailable = true;
+    DevicePtr device = Open();
+    ProfileList list;
+    ScsiResult result;
+    ASSERT_EQ(ReadProfileList(*device, true, &list, result), 0);
+    EXPECT_EQ(list.currentProfile, 0x14u);
+    EXPECT_EQ(list.profiles, (std::vector<uint32_t>{0x14, 0x13}));
+}
+
 TEST(Commands, AProfileListThatGrowsIsReadAgainButNotForever)
 {
     int reads = 0;

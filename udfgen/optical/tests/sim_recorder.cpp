@@ -122,6 +122,8 @@ Answer Inquiry(const Recorder& r)
     return a;
 }
 
+// The features a drive reports, in feature order; RT 00b asks for all of them from the starting
+// feature on, 01b for the current ones among those, 10b for the starting feature alone.
 Answer Configuration(const Recorder& r, const uint8_t* cdb)
 {
     Answer a;
@@ -130,28 +132,27 @@ Answer Configuration(const Recorder& r, const uint8_t* cdb)
     uint32_t current = r.present ? r.medium.profile : 0;
     PutBe16(&a.data[6], current);
     auto feature = [&](uint32_t code, bool isCurrent, std::vector<uint8_t> body) {
+        bool wanted = rt == 2 ? code == start : code >= start && (rt == 0 || isCurrent);
+        if (!wanted) return;
         std::vector<uint8_t> f = {uint8_t(code >> 8), uint8_t(code), uint8_t(isCurrent ? 1 : 0), uint8_t(body.size())};
         f.insert(f.end(), body.begin(), body.end());
         a.data.insert(a.data.end(), f.begin(), f.end());
     };
-    if (rt == 2) {
-        if (start == 0x03) feature(3, true, {uint8_t(r.loadingMechanism << 5 | (r.canEject ? 0x08 : 0) | 1), 0, 0, 0});
-        if (start == 0x21)
-            feature(0x21, r.medium.incrementalStreaming && IsSequential(current) && current != 0x41, {0, 0, 0, 0});
-        if (start == 0x38) feature(0x38, r.medium.pseudoOverwrite && current == 0x41, {0, 0, 0, 0});
-    } else {
-        std::vector<uint8_t> body;
-        std::vector<uint32_t> known = {0x52, 0x51, 0x50, 0x43, 0x41, 0x40, 0x2B, 0x2A, 0x1B, 0x1A,
-                                       0x15, 0x14, 0x13, 0x12, 0x11, 0x10, 0x0A, 0x09, 0x08};
-        if (r.present && std::find(known.begin(), known.end(), current) == known.end())
-            known.insert(known.begin(), current);
-        for (uint32_t p : known) {
-            bool isCurrent =
-                r.present && (p == current || (p == 0x13 && current == 0x14 && r.medium.restrictedAvailable));
-            body.insert(body.end(), {uint8_t(p >> 8), uint8_t(p), uint8_t(isCurrent ? 1 : 0), 0});
-        }
-        feature(0, true, body);
+    std::vector<uint8_t> profiles;
+    std::vector<uint32_t> known = {0x52, 0x51, 0x50, 0x43, 0x41, 0x40, 0x2B, 0x2A, 0x1B, 0x1A,
+                                   0x15, 0x14, 0x13, 0x12, 0x11, 0x10, 0x0A, 0x09, 0x08};
+    if (r.present && std::find(known.begin(), known.end(), current) == known.end())
+        known.insert(known.begin(), current);
+    for (uint32_t p : known) {
+        bool isCurrent = r.present && (p == current || (p == 0x13 && current == 0x14 && r.medium.restrictedAvailable));
+        profiles.insert(profiles.end(), {uint8_t(p >> 8), uint8_t(p), uint8_t(isCurrent ? 1 : 0), 0});
     }
+    feature(0x00, true, profiles);
+    feature(0x01, true, {0, 0, 0, 2, 0, 0, 0, 0});  // core: ATAPI
+    feature(0x02, true, {0, 0, 0, 0});              // morphing
+    feature(0x03, true, {uint8_t(r.loadingMechanism << 5 | (r.canEject ? 0x08 : 0) | 1), 0, 0, 0});
+    feature(0x21, r.medium.incrementalStreaming && IsSequential(current) && current != 0x41, {0, 0, 0, 0});
+    feature(0x38, r.medium.pseudoOverwrite && current == 0x41, {0, 0, 0, 0});
     PutBe32(&a.data[0], uint32_t(a.data.size() - 4));
     return a;
 }
