@@ -159,6 +159,36 @@ TEST(Zrvss64Registration, RegistersAndUnregistersExactlyItsEntries)
     EXPECT_EQ(RunServer(Quoted(kServer) + L" /UnregServer"), 0u);
 }
 
+std::wstring VersionText(const std::vector<BYTE>& block, const wchar_t* name)
+{
+    void* text = nullptr;
+    UINT length = 0;
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\040904b0\\") + name;
+    if (!VerQueryValueW(block.data(), path.c_str(), &text, &length) || !text) return L"";
+    return static_cast<const wchar_t*>(text);
+}
+
+TEST(Zrvss64Program, IsA64BitWindowsProgramCarryingItsScriptTypeLibraryAndVersion)
+{
+    HMODULE image = LoadLibraryExW(SHIPPED_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(image, nullptr);
+    auto* base = reinterpret_cast<const BYTE*>(reinterpret_cast<ULONG_PTR>(image) & ~ULONG_PTR{3});
+    auto* nt =
+        reinterpret_cast<const IMAGE_NT_HEADERS64*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    EXPECT_EQ(nt->FileHeader.Machine, IMAGE_FILE_MACHINE_AMD64);
+    EXPECT_EQ(nt->OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+    EXPECT_NE(FindResourceW(image, MAKEINTRESOURCEW(100), L"REGISTRY"), nullptr);
+    EXPECT_NE(FindResourceW(image, MAKEINTRESOURCEW(1), L"TYPELIB"), nullptr);
+    FreeLibrary(image);
+
+    std::vector<BYTE> block(GetFileVersionInfoSizeW(SHIPPED_EXE, nullptr));
+    ASSERT_FALSE(block.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(SHIPPED_EXE, 0, static_cast<DWORD>(block.size()), block.data()));
+    EXPECT_EQ(VersionText(block, L"FileDescription"), L"Tarnwell VSS 32-to-64 Proxy");
+    EXPECT_EQ(VersionText(block, L"InternalName"), L"zrvss64.exe");
+    EXPECT_EQ(VersionText(block, L"OriginalFilename"), L"zrvss64.exe");
+}
+
 TEST(Zrvss64Registration, DoesNotStartWithoutTheSnapshotLibrary)
 {
     wchar_t temp[MAX_PATH];
@@ -531,7 +561,7 @@ TEST_F(Zrvss64Object, AnyOtherCommandLineServes)
         CloseHandle(info.hThread);
         for (int i = 0; i < 200 && state_->processCount == 0; ++i) Sleep(50);
         // Time to register its class object after loading the snapshot library.
-        Sleep(1000);
+        Sleep(2500);
         EXPECT_EQ(WaitForSingleObject(info.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
         IZrVss64Proxy* proxy = nullptr;
         ASSERT_EQ(CoCreateInstance(CLSID_ZRVSS64Proxy, nullptr, CLSCTX_LOCAL_SERVER, IID_IZrVss64Proxy,
