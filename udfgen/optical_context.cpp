@@ -29,12 +29,14 @@ void ContextEventHandler(void* user, std::int32_t code, std::uintptr_t detail)
 // The failing operation returns its status, which the context reports.
 void IgnoreErrorEvent(void*, std::int32_t, std::uintptr_t) {}
 
-Status WritePieces(ZrUdfContext& context, const std::uint8_t* data, std::uint64_t length)
+// Writes `length` bytes in pieces of at most the transfer size; `advance` false repeats the same
+// piece, which is how the zero buffer covers a run of any length.
+Status WritePieces(ZrUdfContext& context, const std::uint8_t* data, std::uint64_t length, bool advance)
 {
     while (length > 0) {
         const std::uint32_t piece = static_cast<std::uint32_t>(std::min<std::uint64_t>(length, context.transferSize));
         if (Status status = OpticalDriveWrite(context.drive.get(), data, piece)) return status;
-        if (data != context.zeroBuffer.get()) data += piece;
+        if (advance) data += piece;
         length -= piece;
     }
     return 0;
@@ -44,12 +46,12 @@ Status OpticalSink(void* user, const void* data, std::uint64_t length)
 {
     auto* drive = static_cast<OpticalDrive*>(user);
     auto& context = *static_cast<ZrUdfContext*>(OpticalDriveOwnerSlot(drive));
-    if (data) return WritePieces(context, static_cast<const std::uint8_t*>(data), length);
+    if (data) return WritePieces(context, static_cast<const std::uint8_t*>(data), length, true);
     std::uint64_t covered = 0;
     const Status status =
         OpticalDriveSkip(drive, static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(length >> 32), &covered);
     if (status) return status;
-    return WritePieces(context, context.zeroBuffer.get(), length - std::min(covered, length));
+    return WritePieces(context, context.zeroBuffer.get(), length - std::min(covered, length), false);
 }
 
 Status PrepareTransfers(ZrUdfContext& context)

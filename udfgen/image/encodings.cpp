@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace zr::udf {
@@ -70,13 +71,14 @@ std::wstring CutFileName(const wchar_t* name, std::size_t units)
 
 Timestamp MakeTimestamp(std::uint64_t fileTime, int offsetMinutes)
 {
-    const std::int64_t local = static_cast<std::int64_t>(fileTime) + std::int64_t{offsetMinutes} * kFileTimePerMinute;
-    const std::uint64_t shifted = static_cast<std::uint64_t>(local);
-    FILETIME asFileTime{static_cast<DWORD>(shifted), static_cast<DWORD>(shifted >> 32)};
+    const std::int64_t shift = std::int64_t{offsetMinutes} * static_cast<std::int64_t>(kFileTimePerMinute);
+    const bool representable =
+        fileTime <= static_cast<std::uint64_t>(INT64_MAX) && static_cast<std::int64_t>(fileTime) + shift >= 0;
+    const std::uint64_t local = representable ? fileTime + shift : 0;
+    FILETIME asFileTime{static_cast<DWORD>(local), static_cast<DWORD>(local >> 32)};
     SYSTEMTIME date;
-    if (local < 0 || !FileTimeToSystemTime(&asFileTime, &date)) {
-        const std::uint64_t epoch = kFileTimeOf1970;
-        asFileTime = {static_cast<DWORD>(epoch), static_cast<DWORD>(epoch >> 32)};
+    if (!representable || !FileTimeToSystemTime(&asFileTime, &date)) {
+        asFileTime = {static_cast<DWORD>(kFileTimeOf1970), static_cast<DWORD>(kFileTimeOf1970 >> 32)};
         FileTimeToSystemTime(&asFileTime, &date);
     }
     Timestamp stamp{};

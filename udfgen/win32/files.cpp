@@ -40,9 +40,4 @@ Status WriteFileData(HANDLE handle, const void* buffer, DWORD count)
     return done == count ? 0 : Win32ErrorToStatus(ERROR_GEN_FAILURE);
 }
 
-Status DeleteFileByPath(const wchar_t* path)
-{
-    return DeleteFileW(path) ? 0 : LastErrorToStatus();
-}
-
 }  // namespace zr
