@@ -189,6 +189,26 @@ TEST(Zrvss64Program, IsA64BitWindowsProgramCarryingItsScriptTypeLibraryAndVersio
     EXPECT_EQ(VersionText(block, L"OriginalFilename"), L"zrvss64.exe");
 }
 
+// The registry script quotes its values with apostrophes, so one in the program's path must not end them.
+TEST(Zrvss64Registration, RegistersFromAPathWithAnApostrophe)
+{
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp) + L"zrvss64 it's here";
+    const std::wstring server = folder + L"\\zrvss64.exe";
+    const std::wstring library = folder + L"\\ZRSNAP64.dll";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW(kServer.c_str(), server.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(SERVED_DIR L"\\ZRSNAP64.dll", library.c_str(), FALSE));
+    EXPECT_EQ(RunServer(Quoted(server) + L" /RegServer"), 0u);
+    EXPECT_EQ(Key(kClassKey + L"\\LocalServer32").Text(), Quoted(server) + L" /Automation");
+    EXPECT_EQ(RunServer(Quoted(server) + L" /UnregServer"), 0u);
+    ExpectUnregistered();
+    DeleteFileW(server.c_str());
+    DeleteFileW(library.c_str());
+    RemoveDirectoryW(folder.c_str());
+}
+
 TEST(Zrvss64Registration, DoesNotStartWithoutTheSnapshotLibrary)
 {
     wchar_t temp[MAX_PATH];
