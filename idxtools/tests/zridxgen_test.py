@@ -253,6 +253,14 @@ class Zridxgen(unittest.TestCase):
             (["Q:", image, guid], self.ntfs_settings(clusters=1 << 32, per_cluster=1), "current", -1,
              re.escape("Volume is >4G clusters on \\\\.\\Q:, not supported\n")),
         ]
+        # Two FATs of 2^23 sectors each put the first cluster 8 GiB into the volume.
+        huge = os.path.join(WORK, "huge-fats.img")
+        with open(os.path.join(WORK, "fat32.img"), "rb") as f, open(huge, "wb") as out:
+            boot = bytearray(f.read(512))
+            struct.pack_into("<I", boot, 0x24, 1 << 23)
+            out.write(boot + bytes(3584))
+        cases.append((["Q:", image, guid], dict(self.volume_settings(32), FAKE_IMAGE=windows(huge)), "current", -1,
+                      re.escape("System area is >4GB on \\\\.\\Q:, not supported\n")))
         for name in ("magic", "size100", "size4224", "size200"):
             cases.append((["Q:", windows(bad[name])], None, "current", -1,
                           re.escape("%s: not an KQF/KQI image file\n" % windows(bad[name]))))
