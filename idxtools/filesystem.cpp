@@ -37,6 +37,11 @@ struct FsAttributeInformationHead {
     ULONG nameBytes;
 };
 constexpr ULONG kAttributeHeadBytes = sizeof(FsAttributeInformationHead);
+// The first look at the name only tells FAT from the rest; the second reads it for the index.
+constexpr ULONG kFirstNameRoom = (24 - kAttributeHeadBytes) / sizeof(wchar_t);
+constexpr ULONG kFirstNameLeastAnswer = 16;
+constexpr ULONG kSecondNameRoom = 18;
+constexpr size_t kNameKept = 15;
 
 struct IoStatus {
     union {
@@ -157,7 +162,7 @@ zr::Status MeasureVolume(HANDLE volume, Measure& measure)
     IoStatus io{};
     if (query(volume, &io, &size, sizeof size, kFsSizeInformation) < 0 || io.information != sizeof size) return 0;
     std::wstring name;
-    if ((status = ReadFsName(volume, (24 - kAttributeHeadBytes) / sizeof(wchar_t), 16, name)) != 0) return status;
+    if ((status = ReadFsName(volume, kFirstNameRoom, kFirstNameLeastAnswer, name)) != 0) return status;
     // A file system that gives no sector or cluster size cannot be measured; it counts as unknown.
     if (size.bytesPerSector == 0 || size.sectorsPerAllocationUnit == 0) return 0;
     measure.bytesPerSector = size.bytesPerSector;
@@ -220,14 +225,14 @@ int MeasureFileSystem(const std::wstring& volumeName, FilesystemInfo& info)
     info.fsAllocationUnits = static_cast<std::uint32_t>(clusters);
 
     std::wstring name;
-    status = ReadFsName(volume.get(), 18, kAttributeHeadBytes, name);
+    status = ReadFsName(volume.get(), kSecondNameRoom, kAttributeHeadBytes, name);
     volume.Close();
     if (status != 0) {
         Print("Error getting FS type on %s ", shown.c_str());
         PrintStatus(status);
         return kOperationFailed;
     }
-    if (name.size() > 15) name.resize(15);
+    if (name.size() > kNameKept) name.resize(kNameKept);
     const FsKind kind = KindOf(name, false);
     if (!kind.fat && !kind.ntfs) {
         const std::string narrowName = Narrow(name);
