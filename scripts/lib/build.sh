@@ -2,7 +2,8 @@
 # shellcheck shell=bash
 
 BUILD_PACKAGES=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools cmake ninja-build googletest
-	python3 openssl wine wine64 wine32:i386 xvfb xauth fonts-liberation fonts-wqy-microhei)
+	python3 openssl wine wine64 wine32:i386 xvfb xauth fonts-liberation fonts-wqy-microhei libwine-dev libwine:i386
+	dosfstools)
 
 # Prints the -D options that name the cached dependencies which the present folders need.
 dependency_options() {

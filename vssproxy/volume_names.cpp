@@ -1,0 +1,42 @@
+#include "volume_names.h"
+
+#include <cwchar>
+#include <new>
+
+namespace zrvss64 {
+
+std::wstring TextOf(BSTR text)
+{
+    if (!text) return {};
+    return std::wstring(text, wcsnlen(text, SysStringLen(text)));
+}
+
+HRESULT VolumeNames::Read(SAFEARRAY* array)
+{
+    VARTYPE type = VT_EMPTY;
+    HRESULT hr = SafeArrayGetVartype(array, &type);
+    if (FAILED(hr)) return hr;
+    if (type != VT_BSTR) return E_INVALIDARG;
+    LONG lower = 0, upper = 0;
+    if (FAILED(hr = SafeArrayGetLBound(array, 1, &lower))) return hr;
+    if (FAILED(hr = SafeArrayGetUBound(array, 1, &upper))) return hr;
+    void* data = nullptr;
+    if (FAILED(hr = SafeArrayAccessData(array, &data))) return hr;
+    bool copied = true;
+    try {
+        const auto* elements = static_cast<const BSTR*>(data);
+        for (LONG i = 0; i < upper - lower + 1; ++i) names_.push_back(TextOf(elements[i]));
+        for (const std::wstring& name : names_) addresses_.push_back(name.c_str());
+    } catch (const std::bad_alloc&) {
+        copied = false;
+    }
+    hr = SafeArrayUnaccessData(array);
+    if (!copied) hr = E_OUTOFMEMORY;
+    if (FAILED(hr)) {
+        names_.clear();
+        addresses_.clear();
+    }
+    return hr;
+}
+
+}  // namespace zrvss64
