@@ -6,7 +6,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 set(TARNWELL_DIST ${CMAKE_SOURCE_DIR}/dist CACHE PATH "where the stripped deliverables go")
 get_filename_component(tarnwell_parent ${CMAKE_BINARY_DIR} DIRECTORY)
-set(TARNWELL_BUILD_ROOT ${tarnwell_parent} CACHE PATH "the folder that holds every build tree")
+set(TARNWELL_BUILD_ROOT ${tarnwell_parent})
 set(TARNWELL_WINE ${CMAKE_SOURCE_DIR}/scripts/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TARNWELL_WINE})
 set(TARNWELL_TEST_TIMEOUT 300 CACHE STRING "seconds a test may take")

@@ -22,11 +22,10 @@ build_tree() {
 	text=$(dependency_options "$arch") || exit 1
 	mapfile -t options <<<"$text"
 	[ -n "$text" ] || options=()
-	if [ ! -e "$dir/build.ninja" ] || [ ${#options[@]} -gt 0 ]; then
-		cmake -G Ninja -S "$ROOT" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-$arch.cmake" \
-			-DCMAKE_BUILD_TYPE=Release "${options[@]}" >"$dir.configure.log" 2>&1 ||
-			{ tail -n 30 "$dir.configure.log" >&2; die "configuring the $arch tree failed; see $dir.configure.log"; }
-	fi
+	# Configured every time: a folder that has newly arrived is only seen by a new configure.
+	cmake -G Ninja -S "$ROOT" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-$arch.cmake" \
+		-DCMAKE_BUILD_TYPE=Release "${options[@]}" >"$dir.configure.log" 2>&1 ||
+		{ tail -n 30 "$dir.configure.log" >&2; die "configuring the $arch tree failed; see $dir.configure.log"; }
 	ninja -C "$dir" -j "$JOBS" || die "building the $arch tree failed"
 }
 

@@ -139,6 +139,7 @@ wine_start_server() {
 # that single tests made.
 wine_cleanup() {
 	local ready n pid
+	[ -n "${WINESERVER:-}" ] || return 0
 	for ready in "$BUILD_DIR"/wineprefix/.tarnwell-ready "$BUILD_DIR"/prefixes/*/.tarnwell-ready; do
 		if [ -e "$ready" ]; then
 			WINEPREFIX=$(dirname "$ready") "$WINESERVER" -k 2>/dev/null || true

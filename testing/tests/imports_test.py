@@ -23,7 +23,7 @@ SYSTEM_DLLS = {
     "winspool.drv", "ws2_32.dll", "wtsapi32.dll",
 }
 
-WINDOWS_2000, WINDOWS_XP, WINDOWS_7 = 0x0500, 0x0501, 0x0601
+WINDOWS_2000, WINDOWS_XP, WINDOWS_XP_X64, WINDOWS_7 = 0x0500, 0x0501, 0x0502, 0x0601
 
 # name: (oldest Windows, libraries of the product's own that it may import)
 DELIVERABLES = {
@@ -33,7 +33,7 @@ DELIVERABLES = {
     "DunmereTest.exe": (WINDOWS_XP, {"nimbrel.dll"}),
     "orvwinproc.pyd": (WINDOWS_2000, {"python27.dll"}),
     "zrudfgenapi.dll": (WINDOWS_2000, set()),
-    "zrvss64.exe": (WINDOWS_2000, {"zrsnap64.dll"}),
+    "zrvss64.exe": (WINDOWS_XP_X64, {"zrsnap64.dll"}),
     "zridxgen.exe": (WINDOWS_2000, {"zrmountapi.dll"}),
     "Ravelin.exe": (WINDOWS_2000, set()),
     "Bellwick.exe": (WINDOWS_2000, set()),
@@ -49,7 +49,8 @@ HEADERS = ["windows.h", "winioctl.h", "shellapi.h", "shlobj.h", "shlwapi.h", "tl
 
 def imports(path):
     """Maps each imported library (lower case) to the names imported from it."""
-    dump = subprocess.run(["i686-w64-mingw32-objdump", "-p", path], check=True,
+    # The 64-bit objdump reads 32-bit programs too.
+    dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", path], check=True,
                           capture_output=True, text=True).stdout
     table, current = {}, None
     for line in dump.splitlines():
