@@ -1,7 +1,9 @@
 /* zrudfgenapi: builds a read-only UDF 1.02 image of a tree of directories and files and writes it
  * into an image file or onto a recordable optical disc.
  *
- * Every function uses the standard Windows calling convention and is exported under its plain name.
+ * Every function uses the standard Windows calling convention and is exported under its plain name;
+ * a MinGW caller links an import library made from the decorated names with the decoration killed
+ * (dlltool -k), which the build provides as zrudfgenapi_import.
  * Texts are UTF-16. Times are Windows file times (100-nanosecond intervals since 1601-01-01 UTC)
  * passed as two halves, low half first; 0 means the current time. Statuses are 0 for success or a
  * negative number, nearly always a negated Win32 error code (-2 not found, -5 access denied,
