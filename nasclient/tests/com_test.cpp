@@ -40,6 +40,33 @@ using DllInstallFn = HRESULT(__stdcall*)(BOOL, LPCWSTR);
 using DllRegisterFn = HRESULT(__stdcall*)();
 using DllGetClassObjectFn = HRESULT(__stdcall*)(REFCLSID, REFIID, void**);
 
+// An object that aggregates another: it answers IUnknown itself and every other interface through the
+// inner object's own unknown. It lives on the stack and only counts its references.
+class Outer : public IUnknown {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
+    {
+        if (iid == IID_IUnknown) {
+            *out = static_cast<IUnknown*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return inner->QueryInterface(iid, out);
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
+    STDMETHODIMP_(ULONG) Release() override { return --references; }
+
+    IUnknown* inner = nullptr;
+    ULONG references = 1;
+};
+
+IClassFactory* Factory()
+{
+    IClassFactory* factory = nullptr;
+    Export<DllGetClassObjectFn>("DllGetClassObject")(kNasclient, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    return factory;
+}
+
 class Com : public ::testing::Test {
 protected:
     void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
@@ -59,6 +86,48 @@ TEST_F(Com, TheFactoryMakesOnlyNasclientAndTheModuleStaysWhileObjectsLive)
     EXPECT_EQ(canUnload(), S_FALSE);
     CallUnInitialize(session);
     EXPECT_EQ(canUnload(), S_OK);
+}
+
+TEST_F(Com, AnAggregatedObjectAnswersForItsOuterAndKeepsItsOwnUnknown)
+{
+    auto canUnload = Export<DllRegisterFn>("DllCanUnloadNow");
+    IClassFactory* factory = Factory();
+    ASSERT_NE(factory, nullptr);
+    Outer outer;
+    void* refused = reinterpret_cast<void*>(1);
+    EXPECT_EQ(factory->CreateInstance(&outer, IID_IDispatch, &refused), CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(refused, nullptr);
+    ASSERT_EQ(factory->CreateInstance(&outer, IID_IUnknown, reinterpret_cast<void**>(&outer.inner)), S_OK);
+    EXPECT_EQ(outer.references, 1u);  // the inner object holds no reference on its outer
+
+    IDispatch* dispatch = nullptr;
+    ASSERT_EQ(outer.QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch)), S_OK);
+    EXPECT_EQ(outer.references, 2u);  // its interfaces count on the outer
+    IUnknown* identity = nullptr;
+    ASSERT_EQ(dispatch->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity)), S_OK);
+    EXPECT_EQ(identity, &outer);
+    identity->Release();
+    IConnectionPointContainer* container = nullptr;
+    EXPECT_EQ(dispatch->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&container)), S_OK);
+    EXPECT_EQ(outer.references, 3u);
+    container->Release();
+
+    OLECHAR* name = const_cast<OLECHAR*>(L"LogOut");
+    DISPID logout = 0;
+    ASSERT_EQ(dispatch->GetIDsOfNames(IID_NULL, &name, 1, 0, &logout), S_OK);
+    DISPPARAMS none = {nullptr, nullptr, 0, 0};
+    EXPECT_EQ(dispatch->Invoke(logout, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr), S_OK);
+    dispatch->Release();
+    EXPECT_EQ(outer.references, 1u);
+
+    IUnknown* own = nullptr;
+    ASSERT_EQ(outer.inner->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&own)), S_OK);
+    EXPECT_EQ(own, outer.inner);
+    own->Release();
+    EXPECT_EQ(canUnload(), S_FALSE);
+    outer.inner->Release();
+    EXPECT_EQ(canUnload(), S_OK);
+    factory->Release();
 }
 
 TEST_F(Com, LogsInAndSendsThroughIDispatch)
