@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "connection_point.h"
+#include "enumerator.h"
 #include "log.h"
 #include "module.h"
 #include "utf8.h"
@@ -65,7 +65,7 @@ int64_t TransportError(DWORD error)
 
 }  // namespace
 
-Cnasclient::Cnasclient(IUnknown* outer) : outer_(outer ? outer : &inner_), events_(new ConnectionPoint(this))
+Cnasclient::Cnasclient(IUnknown* outer) : outer_(outer ? outer : &inner_)
 {
     InterlockedIncrement(&g_moduleLocks);
 }
@@ -74,7 +74,6 @@ Cnasclient::~Cnasclient()
 {
     connectHandle.reset();
     sessionHandle.reset();
-    events_->Release();
     if (typeInfo_) typeInfo_->Release();
     InterlockedDecrement(&g_moduleLocks);
 }
@@ -184,8 +183,9 @@ STDMETHODIMP Cnasclient::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*
 
 STDMETHODIMP Cnasclient::EnumConnectionPoints(IEnumConnectionPoints** points)
 {
-    if (points) *points = nullptr;
-    return E_NOTIMPL;
+    if (!points) return E_POINTER;
+    *points = Enumerator<IEnumConnectionPoints, IConnectionPoint*>::Make(IID_IEnumConnectionPoints, {&events_});
+    return S_OK;
 }
 
 STDMETHODIMP Cnasclient::FindConnectionPoint(REFIID iid, IConnectionPoint** point)
@@ -193,8 +193,8 @@ STDMETHODIMP Cnasclient::FindConnectionPoint(REFIID iid, IConnectionPoint** poin
     if (!point) return E_POINTER;
     *point = nullptr;
     if (iid != DIID__InasclientEvents) return CONNECT_E_NOCONNECTION;
-    events_->AddRef();
-    *point = events_;
+    events_.AddRef();
+    *point = &events_;
     return S_OK;
 }
 

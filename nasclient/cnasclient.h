@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "connection_point.h"
+#include "module.h"
 #include "nimbrel_idl.h"
 
 namespace nimbrel {
@@ -30,8 +32,6 @@ enum : int64_t {
     kTimedOut = 0x802A0112,
     kBodyNotRead = 0x802A0113,
 };
-
-class ConnectionPoint;
 
 class Cnasclient : public Inasclient, public IConnectionPointContainer {
 public:
@@ -103,7 +103,7 @@ private:
     ULONG references_ = 1;
     Inner inner_{this};
     IUnknown* outer_;  // the controlling unknown: the aggregating object's, or inner_; not owned
-    ConnectionPoint* events_;
+    ConnectionPoint events_{this};
     InternetHandle sessionHandle;
     InternetHandle connectHandle;
     DWORD authTarget = 0;
@@ -116,8 +116,5 @@ private:
     int64_t lastError_ = 0;
     ITypeInfo* typeInfo_ = nullptr;
 };
-
-// Objects and server locks alive in this module; DllCanUnloadNow answers from it.
-extern LONG g_moduleLocks;
 
 }  // namespace nimbrel
