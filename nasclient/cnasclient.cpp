@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "connection_point.h"
+#include "enumerator.h"
 #include "log.h"
 #include "module.h"
 #include "utf8.h"
@@ -65,7 +65,7 @@ int64_t TransportError(DWORD error)
 
 }  // namespace
 
-Cnasclient::Cnasclient() : events_(new ConnectionPoint(this))
+Cnasclient::Cnasclient(IUnknown* outer) : outer_(outer ? outer : &inner_)
 {
     InterlockedIncrement(&g_moduleLocks);
 }
@@ -74,21 +74,20 @@ Cnasclient::~Cnasclient()
 {
     connectHandle.reset();
     sessionHandle.reset();
-    events_->Release();
     if (typeInfo_) typeInfo_->Release();
     InterlockedDecrement(&g_moduleLocks);
 }
 
-HRESULT Cnasclient::Create(Cnasclient** object)
+HRESULT Cnasclient::Create(Cnasclient** object, IUnknown* outer)
 {
     *object = nullptr;
-    Cnasclient* made = new Cnasclient();
+    Cnasclient* made = new Cnasclient(outer);
     made->sessionHandle.reset(WinHttpOpen(L"HalvioClient/1.0 (compatible; Windows NT x.x)",
                                           WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
                                           WINHTTP_NO_PROXY_BYPASS, 0));
     if (!made->sessionHandle) {
         LogStep(L"WinHttpOpen");
-        made->Release();
+        made->inner_.Release();
         return E_FAIL;
     }
     *object = made;
@@ -97,28 +96,45 @@ HRESULT Cnasclient::Create(Cnasclient** object)
 
 STDMETHODIMP Cnasclient::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_Inasclient) {
-        *out = static_cast<Inasclient*>(this);
-    } else if (iid == IID_IConnectionPointContainer) {
-        *out = static_cast<IConnectionPointContainer*>(this);
-    } else {
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
+    return outer_->QueryInterface(iid, out);
 }
 
 STDMETHODIMP_(ULONG) Cnasclient::AddRef()
 {
-    return ++references_;
+    return outer_->AddRef();
 }
 
 STDMETHODIMP_(ULONG) Cnasclient::Release()
 {
-    ULONG left = --references_;
-    if (left == 0) delete this;
+    return outer_->Release();
+}
+
+STDMETHODIMP Cnasclient::Inner::QueryInterface(REFIID iid, void** out)
+{
+    if (!out) return E_POINTER;
+    if (iid == IID_IUnknown) {
+        *out = static_cast<IUnknown*>(this);
+    } else if (iid == IID_IDispatch || iid == IID_Inasclient) {
+        *out = static_cast<Inasclient*>(self_);
+    } else if (iid == IID_IConnectionPointContainer) {
+        *out = static_cast<IConnectionPointContainer*>(self_);
+    } else {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    static_cast<IUnknown*>(*out)->AddRef();
+    return S_OK;
+}
+
+STDMETHODIMP_(ULONG) Cnasclient::Inner::AddRef()
+{
+    return ++self_->references_;
+}
+
+STDMETHODIMP_(ULONG) Cnasclient::Inner::Release()
+{
+    ULONG left = --self_->references_;
+    if (left == 0) delete self_;
     return left;
 }
 
@@ -167,8 +183,9 @@ STDMETHODIMP Cnasclient::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*
 
 STDMETHODIMP Cnasclient::EnumConnectionPoints(IEnumConnectionPoints** points)
 {
-    if (points) *points = nullptr;
-    return E_NOTIMPL;
+    if (!points) return E_POINTER;
+    *points = Enumerator<IEnumConnectionPoints, IConnectionPoint*>::Make(IID_IEnumConnectionPoints, {&events_});
+    return S_OK;
 }
 
 STDMETHODIMP Cnasclient::FindConnectionPoint(REFIID iid, IConnectionPoint** point)
@@ -176,8 +193,8 @@ STDMETHODIMP Cnasclient::FindConnectionPoint(REFIID iid, IConnectionPoint** poin
     if (!point) return E_POINTER;
     *point = nullptr;
     if (iid != DIID__InasclientEvents) return CONNECT_E_NOCONNECTION;
-    events_->AddRef();
-    *point = events_;
+    events_.AddRef();
+    *point = &events_;
     return S_OK;
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "connection_point.h"
+#include "module.h"
 #include "nimbrel_idl.h"
 
 namespace nimbrel {
@@ -31,16 +33,19 @@ enum : int64_t {
     kBodyNotRead = 0x802A0113,
 };
 
-class ConnectionPoint;
-
 class Cnasclient : public Inasclient, public IConnectionPointContainer {
 public:
-    // Makes an object with one reference, or returns E_FAIL when the WinHTTP session cannot be opened.
-    static HRESULT Create(Cnasclient** object);
+    // Makes an object with one reference on its own unknown, or returns E_FAIL when the WinHTTP session
+    // cannot be opened. With `outer`, the object is part of that one: its interfaces answer for `outer`.
+    static HRESULT Create(Cnasclient** object, IUnknown* outer = nullptr);
+
+    // The object's own IUnknown, which counts its references and answers for its interfaces. An
+    // aggregating object holds this one; everybody else reaches it through the interfaces.
+    IUnknown* inner() { return &inner_; }
 
     int64_t lastError() const { return lastError_; }
 
-    // IUnknown
+    // IUnknown of the interfaces: the controlling unknown's
     STDMETHODIMP QueryInterface(REFIID iid, void** out) override;
     STDMETHODIMP_(ULONG) AddRef() override;
     STDMETHODIMP_(ULONG) Release() override;
@@ -72,7 +77,18 @@ public:
     STDMETHODIMP FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
 
 private:
-    Cnasclient();
+    class Inner : public IUnknown {
+    public:
+        explicit Inner(Cnasclient* self) : self_(self) {}
+        STDMETHODIMP QueryInterface(REFIID iid, void** out) override;
+        STDMETHODIMP_(ULONG) AddRef() override;
+        STDMETHODIMP_(ULONG) Release() override;
+
+    private:
+        Cnasclient* self_;
+    };
+
+    explicit Cnasclient(IUnknown* outer);
     virtual ~Cnasclient();
 
     HINTERNET OpenRequest(LPCWSTR verb, LPCWSTR path);
@@ -85,7 +101,9 @@ private:
     ITypeInfo* TypeInfo();
 
     ULONG references_ = 1;
-    ConnectionPoint* events_;
+    Inner inner_{this};
+    IUnknown* outer_;  // the controlling unknown: the aggregating object's, or inner_; not owned
+    ConnectionPoint events_{this};
     InternetHandle sessionHandle;
     InternetHandle connectHandle;
     DWORD authTarget = 0;
@@ -98,8 +116,5 @@ private:
     int64_t lastError_ = 0;
     ITypeInfo* typeInfo_ = nullptr;
 };
-
-// Objects and server locks alive in this module; DllCanUnloadNow answers from it.
-extern LONG g_moduleLocks;
 
 }  // namespace nimbrel

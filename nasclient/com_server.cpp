@@ -130,12 +130,13 @@ public:
     {
         if (!out) return E_POINTER;
         *out = nullptr;
-        if (outer) return CLASS_E_NOAGGREGATION;
+        // An aggregating object must hold the inner unknown, the only one that does not delegate to it.
+        if (outer && iid != IID_IUnknown) return CLASS_E_NOAGGREGATION;
         Cnasclient* object = nullptr;
-        HRESULT hr = Cnasclient::Create(&object);
+        HRESULT hr = Cnasclient::Create(&object, outer);
         if (FAILED(hr)) return hr;
-        hr = object->QueryInterface(iid, out);
-        object->Release();
+        hr = object->inner()->QueryInterface(iid, out);
+        object->inner()->Release();
         return hr;
     }
     STDMETHODIMP LockServer(BOOL lock) override

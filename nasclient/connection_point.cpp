@@ -2,6 +2,7 @@
 
 #include <olectl.h>
 
+#include "enumerator.h"
 #include "nimbrel_idl.h"
 
 namespace nimbrel {
@@ -21,13 +22,6 @@ STDMETHODIMP ConnectionPoint::QueryInterface(REFIID iid, void** out)
     *out = static_cast<IConnectionPoint*>(this);
     AddRef();
     return S_OK;
-}
-
-STDMETHODIMP_(ULONG) ConnectionPoint::Release()
-{
-    ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
 }
 
 STDMETHODIMP ConnectionPoint::GetConnectionInterface(IID* iid)
@@ -68,8 +62,11 @@ STDMETHODIMP ConnectionPoint::Unadvise(DWORD cookie)
 
 STDMETHODIMP ConnectionPoint::EnumConnections(IEnumConnections** connections)
 {
-    if (connections) *connections = nullptr;
-    return E_NOTIMPL;
+    if (!connections) return E_POINTER;
+    std::vector<CONNECTDATA> held;
+    for (const auto& entry : sinks_) held.push_back({entry.second, entry.first});
+    *connections = Enumerator<IEnumConnections, CONNECTDATA>::Make(IID_IEnumConnections, held);
+    return S_OK;
 }
 
 }  // namespace nimbrel

@@ -77,5 +77,10 @@ inline std::wstring Flag(int value)
 {
     return value == 1 ? L"1" : L"0";
 }
+// The NAS reads every number of a request as signed 32-bit.
+inline std::wstring Number(int32_t value)
+{
+    return std::to_wstring(value);
+}
 
 }  // namespace nimbrel

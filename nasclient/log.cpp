@@ -70,16 +70,17 @@ Log& TheLog()
     return log;
 }
 
+// In the writing thread's locale, which may differ from the user's.
 void AppendTimestamp(std::wstring& text)
 {
+    LCID locale = GetThreadLocale();
     wchar_t date[64];
-    if (GetDateFormatW(LOCALE_USER_DEFAULT, 0, nullptr, L"MMM dd, yyyy", date, 64) > 0) {
+    if (GetDateFormatW(locale, 0, nullptr, L"MMM dd, yyyy", date, 64) > 0) {
         text += date;
         text += L' ';
     }
     wchar_t time[64];
-    if (GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_FORCE24HOURFORMAT, nullptr, L"hh':'mm':'ss", time, 64) > 0)
-        text += time;
+    if (GetTimeFormatW(locale, TIME_FORCE24HOURFORMAT, nullptr, L"hh':'mm':'ss", time, 64) > 0) text += time;
 }
 
 // The old system runtime knows no "ll" length; it spells a 64-bit number "%I64d".

@@ -61,13 +61,14 @@ int64_t __cdecl EnumerateSnapshots(NASSession session, const wchar_t* share, con
                      LogPrintf(L"EnumerateSnapshots(0x%p, %s, %s, %d, %d, %s) ---->", session, share, volume, offset,
                                count, type);
                      Snapshots record;
-                     result = Transact(session,
-                                       BuildRequest(Request::EnumerateSnapshots, {{L"share", share},
-                                                                                  {L"volume", volume},
-                                                                                  {L"type", type},
-                                                                                  {L"start", std::to_wstring(offset)},
-                                                                                  {L"count", std::to_wstring(count)}}),
-                                       record);
+                     result = Transact(
+                         session,
+                         BuildRequest(Request::EnumerateSnapshots, {{L"share", share},
+                                                                    {L"volume", volume},
+                                                                    {L"type", type},
+                                                                    {L"start", Number(offset)},
+                                                                    {L"count", Number(static_cast<int32_t>(count))}}),
+                         record);
                      if (result == 0) {
                          *snapshotCount = record.list.count();
                          *snapshots = record.list.take();

@@ -97,10 +97,11 @@ int64_t __cdecl EnumerateNASUsers(NASSession session, NASUser*** users, uint32_t
                  [&](int64_t& result) {
                      LogPrintf(L"EnumerateNASUsers(0x%p, %lu, %lu) ---->", session, offset, count);
                      Users record;
-                     result = Transact(session,
-                                       BuildRequest(Request::EnumerateNASUsers, {{L"start", std::to_wstring(offset)},
-                                                                                 {L"count", std::to_wstring(count)}}),
-                                       record);
+                     result = Transact(
+                         session,
+                         BuildRequest(Request::EnumerateNASUsers, {{L"start", Number(static_cast<int32_t>(offset))},
+                                                                   {L"count", Number(static_cast<int32_t>(count))}}),
+                         record);
                      if (result == 0) {
                          *userCount = record.list.count();
                          *users = record.list.take();

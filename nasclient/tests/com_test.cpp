@@ -40,6 +40,52 @@ using DllInstallFn = HRESULT(__stdcall*)(BOOL, LPCWSTR);
 using DllRegisterFn = HRESULT(__stdcall*)();
 using DllGetClassObjectFn = HRESULT(__stdcall*)(REFCLSID, REFIID, void**);
 
+// An object that aggregates another: it answers IUnknown itself and every other interface through the
+// inner object's own unknown. It lives on the stack and only counts its references.
+class Outer : public IUnknown {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
+    {
+        if (iid == IID_IUnknown) {
+            *out = static_cast<IUnknown*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return inner->QueryInterface(iid, out);
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
+    STDMETHODIMP_(ULONG) Release() override { return --references; }
+
+    IUnknown* inner = nullptr;
+    ULONG references = 1;
+};
+
+// A sink of the events interface that only counts its references.
+class Sink : public IUnknown {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
+    {
+        if (iid != IID_IUnknown && iid != kEvents) {
+            *out = nullptr;
+            return E_NOINTERFACE;
+        }
+        *out = static_cast<IUnknown*>(this);
+        AddRef();
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
+    STDMETHODIMP_(ULONG) Release() override { return --references; }
+
+    ULONG references = 1;
+};
+
+IClassFactory* Factory()
+{
+    IClassFactory* factory = nullptr;
+    Export<DllGetClassObjectFn>("DllGetClassObject")(kNasclient, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    return factory;
+}
+
 class Com : public ::testing::Test {
 protected:
     void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
@@ -58,6 +104,106 @@ TEST_F(Com, TheFactoryMakesOnlyNasclientAndTheModuleStaysWhileObjectsLive)
     void* session = CallInitialize();
     EXPECT_EQ(canUnload(), S_FALSE);
     CallUnInitialize(session);
+    EXPECT_EQ(canUnload(), S_OK);
+}
+
+TEST_F(Com, AnAggregatedObjectAnswersForItsOuterAndKeepsItsOwnUnknown)
+{
+    auto canUnload = Export<DllRegisterFn>("DllCanUnloadNow");
+    IClassFactory* factory = Factory();
+    ASSERT_NE(factory, nullptr);
+    Outer outer;
+    void* refused = reinterpret_cast<void*>(1);
+    EXPECT_EQ(factory->CreateInstance(&outer, IID_IDispatch, &refused), CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(refused, nullptr);
+    ASSERT_EQ(factory->CreateInstance(&outer, IID_IUnknown, reinterpret_cast<void**>(&outer.inner)), S_OK);
+    EXPECT_EQ(outer.references, 1u);  // the inner object holds no reference on its outer
+
+    IDispatch* dispatch = nullptr;
+    ASSERT_EQ(outer.QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch)), S_OK);
+    EXPECT_EQ(outer.references, 2u);  // its interfaces count on the outer
+    IUnknown* identity = nullptr;
+    ASSERT_EQ(dispatch->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity)), S_OK);
+    EXPECT_EQ(identity, &outer);
+    identity->Release();
+    IConnectionPointContainer* container = nullptr;
+    EXPECT_EQ(dispatch->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&container)), S_OK);
+    EXPECT_EQ(outer.references, 3u);
+    container->Release();
+
+    OLECHAR* name = const_cast<OLECHAR*>(L"LogOut");
+    DISPID logout = 0;
+    ASSERT_EQ(dispatch->GetIDsOfNames(IID_NULL, &name, 1, 0, &logout), S_OK);
+    DISPPARAMS none = {nullptr, nullptr, 0, 0};
+    EXPECT_EQ(dispatch->Invoke(logout, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr), S_OK);
+    dispatch->Release();
+    EXPECT_EQ(outer.references, 1u);
+
+    IUnknown* own = nullptr;
+    ASSERT_EQ(outer.inner->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&own)), S_OK);
+    EXPECT_EQ(own, outer.inner);
+    own->Release();
+    EXPECT_EQ(canUnload(), S_FALSE);
+    outer.inner->Release();
+    EXPECT_EQ(canUnload(), S_OK);
+    factory->Release();
+}
+
+TEST_F(Com, EnumeratesItsConnectionPointAndTheSinksConnectedToIt)
+{
+    auto canUnload = Export<DllRegisterFn>("DllCanUnloadNow");
+    IClassFactory* factory = Factory();
+    ASSERT_NE(factory, nullptr);
+    IConnectionPointContainer* container = nullptr;
+    ASSERT_EQ(factory->CreateInstance(nullptr, IID_IConnectionPointContainer, reinterpret_cast<void**>(&container)),
+              S_OK);
+    factory->Release();
+
+    IEnumConnectionPoints* points = nullptr;
+    ASSERT_EQ(container->EnumConnectionPoints(&points), S_OK);
+    IConnectionPoint* found[2] = {};
+    ULONG fetched = 9;
+    EXPECT_EQ(points->Next(2, found, &fetched), S_FALSE);
+    ASSERT_EQ(fetched, 1u);
+    IID iid = {};
+    EXPECT_EQ(found[0]->GetConnectionInterface(&iid), S_OK);
+    EXPECT_EQ(iid, kEvents);
+    EXPECT_EQ(points->Next(1, &found[1], nullptr), S_FALSE);
+    EXPECT_EQ(points->Reset(), S_OK);
+    EXPECT_EQ(points->Skip(2), S_FALSE);
+    points->Release();
+
+    Sink first, second;
+    DWORD cookies[2] = {};
+    ASSERT_EQ(found[0]->Advise(&first, &cookies[0]), S_OK);
+    ASSERT_EQ(found[0]->Advise(&second, &cookies[1]), S_OK);
+    IEnumConnections* connections = nullptr;
+    ASSERT_EQ(found[0]->EnumConnections(&connections), S_OK);
+    EXPECT_EQ(connections->Skip(1), S_OK);
+    IEnumConnections* copy = nullptr;
+    ASSERT_EQ(connections->Clone(&copy), S_OK);
+    connections->Release();
+    CONNECTDATA data[2] = {};
+    EXPECT_EQ(copy->Next(2, data, &fetched), S_FALSE);  // the clone goes on where its original stood
+    ASSERT_EQ(fetched, 1u);
+    EXPECT_EQ(data[0].pUnk, static_cast<IUnknown*>(&second));
+    EXPECT_EQ(data[0].dwCookie, cookies[1]);
+    data[0].pUnk->Release();
+    EXPECT_EQ(copy->Reset(), S_OK);
+    EXPECT_EQ(copy->Next(1, data, nullptr), S_OK);
+    EXPECT_EQ(data[0].dwCookie, cookies[0]);
+    data[0].pUnk->Release();
+
+    // The enumerator keeps what it lists, and the module, until it goes.
+    EXPECT_EQ(found[0]->Unadvise(cookies[0]), S_OK);
+    EXPECT_EQ(found[0]->Unadvise(cookies[1]), S_OK);
+    found[0]->Release();
+    container->Release();
+    EXPECT_EQ(first.references, 2u);
+    EXPECT_EQ(canUnload(), S_FALSE);
+    copy->Release();
+    EXPECT_EQ(first.references, 1u);
+    EXPECT_EQ(second.references, 1u);
     EXPECT_EQ(canUnload(), S_OK);
 }
 

@@ -163,6 +163,21 @@ TEST_F(Logged, EntriesAreLinesWithTheirTimeAndTheTextAsItIs)
     EXPECT_NE(log.find("Send, WinHttpAddRequestHeaders (DNT: 1), result: "), std::string::npos);
 }
 
+TEST_F(Logged, TheTimeStampIsInTheWritingThreadsLocale)
+{
+    std::wstring path = LogPath(L"locale.log");
+    ASSERT_EQ(EnableLogFile(path.c_str(), 1 << 20), 0);
+    // French month abbreviations differ from the English ones in every month.
+    LCID french = MAKELCID(MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH), SORT_DEFAULT);
+    LCID own = GetThreadLocale();
+    ASSERT_TRUE(SetThreadLocale(french));
+    wchar_t date[64] = {};
+    ASSERT_GT(GetDateFormatW(french, 0, nullptr, L"MMM dd, yyyy", date, 64), 0);
+    WriteToLogFile(L"in French");
+    SetThreadLocale(own);
+    EXPECT_NE(ReadFileBytes(path).find("\r\n" + Utf8(date) + " "), std::string::npos) << Utf8(date);
+}
+
 TEST_F(Logged, TheFileStartsAgainAtItsLimit)
 {
     std::wstring path = LogPath(L"limit.log");

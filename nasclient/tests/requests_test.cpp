@@ -48,6 +48,10 @@ TEST_F(Requests, EachOperationSendsItsTextByteForByte)
          L"<xs:transaction id=\"qjt_id_3770\"><xs:query id=\"qjt_id_3769\" resource-id=\"Users\" "
          L"resource-type=\"User_Collection\"><xs:qualifier><xs:page start-index=\"40\" "
          L"count=\"20\"/></xs:qualifier><xs:criterion/></xs:query>"},
+        {"EnumerateNASUsers past 2^31", [&](NASSession s) { EnumerateNASUsers(s, &users, 0x80000000u, 1, &count); },
+         L"<xs:transaction id=\"qjt_id_3770\"><xs:query id=\"qjt_id_3769\" resource-id=\"Users\" "
+         L"resource-type=\"User_Collection\"><xs:qualifier><xs:page start-index=\"-2147483648\" "
+         L"count=\"1\"/></xs:qualifier><xs:criterion/></xs:query>"},
         {"GrantGroupAccess", [](NASSession s) { GrantGroupAccess(s, L"staff"); },
          L"<xs:transaction id=\"qjt_id_6299\"><xs:custom id=\"qjt_id_6298\" name=\"setGrantWinApi\" "
          L"resource-id=\"staff\" resource-type=\"Group\"><Grant/></xs:custom>"},
