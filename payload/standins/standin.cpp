@@ -94,11 +94,15 @@ DWORD WINAPI Control(DWORD control, DWORD, void*, void*)
     return NO_ERROR;
 }
 
-void WINAPI ServiceMain(DWORD, wchar_t**)
+void WINAPI ServiceMain(DWORD argc, wchar_t** argv)
 {
-    const std::wstring name = ServiceName();
+    // The service manager names the service that it started.
+    const std::wstring name = argc > 0 && argv[0] ? argv[0] : ServiceName();
     statusHandle = RegisterServiceCtrlHandlerExW(name.c_str(), Control, nullptr);
-    if (!statusHandle) return;
+    if (!statusHandle) {
+        Record(L"no service control handler: " + std::to_wstring(GetLastError()));
+        return;
+    }
     stopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     SetState(SERVICE_RUNNING);
     Record(L"service running");
@@ -110,13 +114,19 @@ void WINAPI ServiceMain(DWORD, wchar_t**)
 void Register()
 {
     SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CREATE_SERVICE);
-    if (!manager) return;
+    if (!manager) {
+        Record(L"no service manager: " + std::to_wstring(GetLastError()));
+        return;
+    }
     const std::wstring name = ServiceName();
     const std::wstring binary = L"\"" + ModulePath() + L"\"";
     SC_HANDLE service = CreateServiceW(manager, name.c_str(), name.c_str(), SERVICE_ALL_ACCESS,
                                        SERVICE_WIN32_OWN_PROCESS, SERVICE_AUTO_START, SERVICE_ERROR_NORMAL,
                                        binary.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr);
-    if (service) CloseServiceHandle(service);
+    if (service)
+        CloseServiceHandle(service);
+    else
+        Record(L"service not registered: " + std::to_wstring(GetLastError()));
     CloseServiceHandle(manager);
 }
 
@@ -150,7 +160,7 @@ int wmain()
     }
     std::wstring name = ServiceName();
     SERVICE_TABLE_ENTRYW table[] = {{name.data(), ServiceMain}, {nullptr, nullptr}};
-    StartServiceCtrlDispatcherW(table);
+    if (!StartServiceCtrlDispatcherW(table)) Record(L"not started as a service: " + std::to_wstring(GetLastError()));
 #endif
 #ifdef STANDIN_DRIVER_INSTALLER
     if (!HasArgument(L"-u")) {

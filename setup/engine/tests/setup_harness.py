@@ -44,6 +44,9 @@ class Prefix:
             shutil.rmtree(self.path, ignore_errors=True)
         self.env = dict(os.environ, WINEPREFIX=self.path)
         self.run_wine(["cmd", "/c", "exit"])
+        if self.private:
+            # A new prefix's first boot keeps the service manager busy; start from a settled one.
+            self.restart()
 
     def close(self):
         if self.private:
@@ -57,9 +60,13 @@ class Prefix:
         subprocess.run([server, *args], env=self.env, check=False)
 
     def run_wine(self, command, timeout=600, env=None):
-        done = subprocess.run([WINE, *command], env=dict(self.env, **(env or {})), capture_output=True,
-                              timeout=timeout)
-        return Result(done.returncode, done.stdout.decode("utf-8", "replace"), done.stderr.decode("utf-8", "replace"))
+        # Files, not pipes: a server or service that the command starts keeps inherited pipes open.
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            code = subprocess.run([WINE, *command], env=dict(self.env, **(env or {})), stdin=subprocess.DEVNULL,
+                                  stdout=out, stderr=err, timeout=timeout).returncode
+            out.seek(0)
+            err.seek(0)
+            return Result(code, out.read().decode("utf-8", "replace"), err.read().decode("utf-8", "replace"))
 
     def setup(self, *args, program=None, timeout=900, env=None):
         """Runs the setup program; its debugger messages land in Result.debug."""
@@ -84,7 +91,10 @@ class Prefix:
         return self.drive_c(*windows[3:].split("\\"))
 
     def restart(self):
-        self.run_wine(["wineboot", "-r"])
+        """Like a restart of Windows: the server and the service manager start afresh, and the start
+        carries out the moves and deletions scheduled for it."""
+        self.wineserver("-k")
+        self.wineserver("-w")
         self.run_wine(["cmd", "/c", "exit"])
 
     def registry(self, key, view="32"):
