@@ -1,0 +1,157 @@
+// The support library's wrappers on real files, processes and registry keys of the prefix.
+#include "arguments.h"
+#include "files.h"
+#include "process.h"
+#include "registry.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+class Scratch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wchar_t temp[MAX_PATH] = {};
+        GetTempPathW(MAX_PATH, temp);
+        folder_ = std::wstring(temp) + L"support-test-" + std::to_wstring(GetCurrentProcessId());
+        REMOVE_DIRECTORY(folder_);
+        ASSERT_TRUE(CREATE_DIRECTORY(folder_));
+        LogPath = folder_ + L"\\log.txt";
+    }
+    void TearDown() override { EXPECT_EQ(REMOVE_DIRECTORY(folder_), 0u); }
+
+    std::string Read(const std::wstring& path)
+    {
+        std::ifstream file(path.c_str(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    void Write(const std::wstring& path, const std::string& text)
+    {
+        std::ofstream file(path.c_str(), std::ios::binary);
+        file << text;
+    }
+
+    std::wstring folder_;
+};
+
+TEST_F(Scratch, LogLinesAreWrittenLiterally)
+{
+    lLog::Write(L"a & b > c %PATH% \"q\"");
+    lLog::Write(L"second");
+    EXPECT_EQ(Read(LogPath), "a & b > c %PATH% \"q\" \r\nsecond \r\n");
+}
+
+TEST_F(Scratch, MoveFileParksAFileInUseForTheRestart)
+{
+    CREATE_DIRECTORY(folder_ + L"\\from");
+    CREATE_DIRECTORY(folder_ + L"\\to");
+    Write(folder_ + L"\\from\\lib.dll", "new");
+    Write(folder_ + L"\\to\\lib.dll", "old");
+    HANDLE held =
+        CreateFileW((folder_ + L"\\to\\lib.dll").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(MOVE_FILE(folder_ + L"\\from", folder_ + L"\\to", L"lib.dll", MOVEFILE_COPY_ALLOWED));
+    CloseHandle(held);
+    EXPECT_EQ(Read(folder_ + L"\\to\\lib.dll"), "old");
+    EXPECT_EQ(Read(folder_ + L"\\to\\tmp\\lib.dll"), "new");
+    EXPECT_NE(Read(LogPath).find("\\to\\lib.dll \r\n"), std::string::npos);
+}
+
+TEST_F(Scratch, MissingSourcesAndFoldersAreNoError)
+{
+    EXPECT_TRUE(MOVE_FILE(folder_, folder_ + L"\\nowhere", L"absent.txt", MOVEFILE_COPY_ALLOWED));
+    EXPECT_NE(Read(LogPath).find("\\nowhere\\absent.txt \r\n"), std::string::npos);
+}
+
+TEST_F(Scratch, FoldersAreMadeWithTheirParentsAndRemovedWithReadOnlyFiles)
+{
+    const std::wstring deep = folder_ + L"\\a\\b\\c";
+    EXPECT_TRUE(CREATE_DIRECTORY(deep));
+    Write(deep + L"\\ro.txt", "x");
+    SetFileAttributesW((deep + L"\\ro.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(REMOVE_DIRECTORY(folder_ + L"\\a"), 0u);
+    EXPECT_FALSE(FILE_EXISTS(folder_ + L"\\a"));
+    EXPECT_EQ(REMOVE_DIRECTORY(folder_ + L"\\a"), 0u);
+    // A plain file of the folder's name is no folder: it is refused and left, not searched for.
+    Write(folder_ + L"\\plain", "keep");
+    EXPECT_EQ(REMOVE_DIRECTORY(folder_ + L"\\plain"), DWORD(ERROR_DIRECTORY));
+    EXPECT_EQ(Read(folder_ + L"\\plain"), "keep");
+}
+
+TEST_F(Scratch, MoveDirectoryKeepsTheTreeAndLeavesEmptySources)
+{
+    CREATE_DIRECTORY(folder_ + L"\\src\\sub");
+    Write(folder_ + L"\\src\\top.txt", "1");
+    Write(folder_ + L"\\src\\sub\\inner.txt", "2");
+    EXPECT_TRUE(MOVE_DIRECTORY(folder_ + L"\\src", folder_ + L"\\dst"));
+    EXPECT_EQ(Read(folder_ + L"\\dst\\top.txt"), "1");
+    EXPECT_EQ(Read(folder_ + L"\\dst\\sub\\inner.txt"), "2");
+    EXPECT_TRUE(FILE_EXISTS(folder_ + L"\\src\\sub"));
+    EXPECT_FALSE(FILE_EXISTS(folder_ + L"\\src\\sub\\inner.txt"));
+}
+
+TEST(Processes, ExitCodesAndStartFailures)
+{
+    EXPECT_EQ(lProc::Start(L"cmd.exe /d /c exit 7"), 7);
+    EXPECT_EQ(lProc::Start(L"cmd.exe /d /c exit 0"), 0);
+    EXPECT_EQ(lProc::Start(L"no-such-program-here.exe"), ERROR_FILE_NOT_FOUND);
+    // A long expansion runs what it names, never a cut-down command.
+    SetEnvironmentVariableW(L"SUPPORT_TEST_LONG", std::wstring(300, L'x').c_str());
+    EXPECT_EQ(lProc::Start(L"cmd.exe /d /c if \"%SUPPORT_TEST_LONG%\"==\"" + std::wstring(300, L'x') + L"\" exit 5"),
+              5);
+}
+
+TEST(Registry, ReadsRefuseWhatDoesNotFitAndDeletesReportMissingKeys)
+{
+    const wchar_t* key = L"Software\\Tarnwell support test";
+    ASSERT_TRUE(lReg::CreateKey(HKEY_CURRENT_USER, key));
+    ASSERT_TRUE(lReg::WriteString(HKEY_CURRENT_USER, key, L"long", L"0123456789"));
+    wchar_t small[4] = {L'k', L'e', L'p', L't'};
+    EXPECT_FALSE(lReg::Read(HKEY_CURRENT_USER, key, L"long", REG_SZ, small, sizeof small));
+    EXPECT_EQ(std::wstring(small, 4), L"kept");
+    EXPECT_FALSE(lReg::Read(HKEY_CURRENT_USER, key, L"missing", REG_SZ, small, sizeof small));
+    wchar_t fits[11] = {};
+    EXPECT_TRUE(lReg::Read(HKEY_CURRENT_USER, key, L"long", REG_SZ, fits, sizeof fits));
+    EXPECT_EQ(std::wstring(fits), L"0123456789");
+    EXPECT_TRUE(lReg::Delete(HKEY_CURRENT_USER, key));
+    SetLastError(0);
+    EXPECT_FALSE(lReg::Delete(HKEY_CURRENT_USER, key));
+}
+
+TEST(Registry, CopyKeyMerges)
+{
+    const wchar_t* from = L"Software\\Tarnwell support test from";
+    const wchar_t* to = L"Software\\Tarnwell support test to";
+    lReg::CreateKey(HKEY_CURRENT_USER, from);
+    lReg::CreateKey(HKEY_CURRENT_USER, to);
+    lReg::WriteDword(HKEY_CURRENT_USER, from, L"Start", 2);
+    lReg::WriteDword(HKEY_CURRENT_USER, to, L"Start", 4);
+    lReg::WriteDword(HKEY_CURRENT_USER, to, L"Own", 1);
+    EXPECT_TRUE(lReg::CopyKey(HKEY_CURRENT_USER, from, to));
+    DWORD start = 0, own = 0;
+    EXPECT_TRUE(lReg::Read(HKEY_CURRENT_USER, to, L"Start", REG_DWORD, &start, sizeof start));
+    EXPECT_TRUE(lReg::Read(HKEY_CURRENT_USER, to, L"Own", REG_DWORD, &own, sizeof own));
+    EXPECT_EQ(start, 2u);
+    EXPECT_EQ(own, 1u);
+    lReg::Delete(HKEY_CURRENT_USER, from);
+    lReg::Delete(HKEY_CURRENT_USER, to);
+    EXPECT_FALSE(lReg::CopyKey(HKEY_CURRENT_USER, from, to));
+}
+
+TEST(Options, ValuesStartAfterTheFirstEqualsSign)
+{
+    wchar_t* argv[] = {const_cast<wchar_t*>(L"caller"), const_cast<wchar_t*>(L"Install"), const_cast<wchar_t*>(L"OMIT"),
+                       const_cast<wchar_t*>(L"target=C:\\a=b"), const_cast<wchar_t*>(L"OMIT=Agent")};
+    EXPECT_TRUE(lArgs::Find(5, argv, L"TARGET"));
+    EXPECT_EQ(lArgs::LastValue, L"C:\\a=b");
+    EXPECT_TRUE(lArgs::Find(5, argv, L"OMIT", L"AGENT"));
+    EXPECT_FALSE(lArgs::Find(5, argv, L"OMIT", L"CONSOLE"));
+    EXPECT_FALSE(lArgs::Find(5, argv, L"LANG"));
+}
+
+}  // namespace
