@@ -1,0 +1,12 @@
+// The install engine: carries out one command (Help, List, Extract, Install or Uninstall) on an
+// argument vector whose element 0 names the caller, and returns the result code:
+//   0   the command completed (single failed steps are only reported)
+//  -1   no or an unknown command word, an unlistable payload, Uninstall of a product that is not
+//       installed, an unpacker that cannot be written out, a refused option value, or a component
+//       that could not be unpacked or moved into place
+//  -2   a conflicting snapshot driver of another vendor, without FORCE=Yes
+//  else the Win32 error of a failed folder or environment lookup, or of the work or target folder
+// One run at a time per process: the engine uses the process's current folder.
+#pragma once
+
+int setupMain(int argc, wchar_t** argv);

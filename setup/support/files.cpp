@@ -1,0 +1,178 @@
+#include "files.h"
+
+#include "process.h"
+#include "report.h"
+
+#include <shlobj.h>
+
+#include <vector>
+
+bool FILE_EXISTS(const std::wstring& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool SET_DIRECTORY(const std::wstring& path)
+{
+    return SetCurrentDirectoryW(path.c_str()) == TRUE;
+}
+
+namespace {
+
+std::wstring FullPath(const std::wstring& path)
+{
+    const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (needed == 0) return {};
+    std::vector<wchar_t> buffer(needed + 1);
+    const DWORD length = GetFullPathNameW(path.c_str(), DWORD(buffer.size()), buffer.data(), nullptr);
+    if (length == 0 || length >= buffer.size()) return {};
+    return std::wstring(buffer.data(), length);
+}
+
+// Unlike the command interpreter, this never follows a junction: the link goes, its target stays.
+DWORD RemoveTree(const std::wstring& folder)
+{
+    DWORD firstError = 0;
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = entry.cFileName;
+            if (name == L"." || name == L"..") continue;
+            const std::wstring path = folder + L"\\" + name;
+            const DWORD attributes = entry.dwFileAttributes;
+            if (attributes & FILE_ATTRIBUTE_READONLY) SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DWORD error = 0;
+            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+                error = RemoveTree(path);
+            } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+                if (!RemoveDirectoryW(path.c_str())) error = GetLastError();
+            } else if (!DeleteFileW(path.c_str())) {
+                error = GetLastError();
+            }
+            if (error && !firstError) firstError = error;
+        } while (FindNextFileW(find, &entry));
+        FindClose(find);
+    }
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributesW(folder.c_str(), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
+    if (!RemoveDirectoryW(folder.c_str()) && !firstError) firstError = GetLastError();
+    return firstError;
+}
+
+}  // namespace
+
+bool CREATE_DIRECTORY(const std::wstring& path)
+{
+    if (FILE_EXISTS(path)) return true;
+    const std::wstring full = FullPath(path);
+    if (full.empty() || full.size() > MAX_PATH + 1) {
+        DWORD error = GetLastError();
+        if (error == 0) error = ERROR_FILENAME_EXCED_RANGE;
+        lError::Report(L"FullPath(Path, OutPath, MAX_PATH + 2)", error, 98);
+        return false;
+    }
+    const int result = SHCreateDirectoryExW(nullptr, full.c_str(), nullptr);
+    if (result != ERROR_SUCCESS) {
+        lError::Report(L"SHCreateDirectoryEx(NULL, OutPath, NULL)", DWORD(result), 99);
+        return false;
+    }
+    return true;
+}
+
+DWORD REMOVE_DIRECTORY(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return ERROR_DIRECTORY;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return RemoveDirectoryW(path.c_str()) ? 0 : GetLastError();
+    return RemoveTree(path);
+}
+
+int RENAME_FILE(const std::wstring& from, const std::wstring& to)
+{
+    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_COPY_ALLOWED | MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+}
+
+int DELETE_ON_REBOOT(const std::wstring& path)
+{
+    return MoveFileExW(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+}
+
+void DELETE_FILE(const std::wstring& path)
+{
+    if (FILE_EXISTS(path) && !DeleteFileW(path.c_str())) DELETE_ON_REBOOT(path);
+}
+
+bool MOVE_FILE(const std::wstring& sourceFolder, const std::wstring& destFolder, const std::wstring& name, DWORD flags)
+{
+    const std::wstring source = sourceFolder + L"\\" + name;
+    const std::wstring dest = destFolder + L"\\" + name;
+    lLog::Write(dest);
+    if (MoveFileExW(source.c_str(), dest.c_str(), flags | MOVEFILE_REPLACE_EXISTING)) return true;
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || flags != MOVEFILE_COPY_ALLOWED) return true;
+    const std::wstring tmpFolder = destFolder + L"\\tmp\\";
+    CREATE_DIRECTORY(tmpFolder);
+    const std::wstring parked = tmpFolder + name;
+    if (!MoveFileExW(source.c_str(), parked.c_str(), MOVEFILE_COPY_ALLOWED | MOVEFILE_REPLACE_EXISTING)) {
+        lError::Report(L"MoveFileEx(Cur_File, CommandLine, MOVEFILE_COPY_ALLOWED | MOVEFILE_REPLACE_EXISTING)",
+                       GetLastError(), 225);
+        return false;
+    }
+    if (!MoveFileExW(parked.c_str(), dest.c_str(), MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING)) {
+        lError::Report(L"MoveFileEx(CommandLine, New_File, MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING)",
+                       GetLastError(), 228);
+        return false;
+    }
+    return true;
+}
+
+bool MOVE_DIRECTORY(const std::wstring& source, const std::wstring& dest, bool failIfExists)
+{
+    CreateDirectoryW(dest.c_str(), nullptr);
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW((source + L"\\*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) {
+        lError::Report(L"hFind != INVALID_HANDLE_VALUE", GetLastError(), 158);
+        return false;
+    }
+    bool moved = true;
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name == L"." || name == L"..") continue;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (!MOVE_DIRECTORY(source + L"\\" + name, dest + L"\\" + name, failIfExists)) {
+                lError::Report(L"MOVE_DIRECTORY(SourcePath, DestPath, FailIfExists)", GetLastError(), 178);
+                moved = false;
+            }
+        } else if (!MOVE_FILE(source, dest, name, MOVEFILE_COPY_ALLOWED)) {
+            lError::Report(L"MOVE_FILE(Source, Dest, ffd.cFileName)", GetLastError(), 182);
+            moved = false;
+        }
+    } while (moved && FindNextFileW(find, &entry));
+    FindClose(find);
+    return moved;
+}
+
+bool lFile::Create(const std::wstring& path, DWORD disposition)
+{
+    Reset(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, disposition,
+                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    return Valid();
+}
+
+bool lFile::Write(const void* buffer, DWORD length)
+{
+    DWORD wrote = 0;
+    if (!WriteFile(handle_, buffer, length, &wrote, nullptr)) {
+        lError::Report(L"WriteFile(handle, buf, len, &wrote, 0)", GetLastError(), 68);
+        return false;
+    }
+    if (wrote != length) {
+        lError::Report(L"wrote == len", GetLastError(), 69);
+        return false;
+    }
+    return true;
+}

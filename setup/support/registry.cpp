@@ -1,0 +1,180 @@
+#include "registry.h"
+
+#include "report.h"
+
+#include <shlwapi.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Owns an open key.
+class Key {
+public:
+    Key() = default;
+    Key(const Key&) = delete;
+    Key& operator=(const Key&) = delete;
+    ~Key()
+    {
+        if (key_) RegCloseKey(key_);
+    }
+    HKEY* Receive() { return &key_; }
+    operator HKEY() const { return key_; }
+
+private:
+    HKEY key_ = nullptr;
+};
+
+bool Fails(LONG status, const wchar_t* expression, int line)
+{
+    if (status == ERROR_SUCCESS) return false;
+    lError::Report(expression, DWORD(status), line);
+    return true;
+}
+
+bool IsString(DWORD type)
+{
+    return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
+}
+
+}  // namespace
+
+namespace lReg {
+
+bool Exists(HKEY base, const wchar_t* key, const wchar_t* value, REGSAM extraSam)
+{
+    Key handle;
+    const LONG opened = RegOpenKeyExW(base, key, 0, KEY_QUERY_VALUE | extraSam, handle.Receive());
+    if (opened != ERROR_SUCCESS) {
+        SetLastError(DWORD(opened));
+        return false;
+    }
+    if (!value) return true;
+    DWORD length = 0;
+    const LONG queried = RegQueryValueExW(handle, value, nullptr, nullptr, nullptr, &length);
+    SetLastError(DWORD(queried));
+    return !Fails(queried, L"RegQueryValueEx(hKey, Value, 0, 0, 0, &Len)", 30);
+}
+
+bool CopyKey(HKEY base, const wchar_t* source, const wchar_t* dest, REGSAM extraSam)
+{
+    {
+        Key probe;
+        if (RegOpenKeyExW(base, source, 0, KEY_QUERY_VALUE, probe.Receive()) != ERROR_SUCCESS) return false;
+    }
+    Key from;
+    if (Fails(RegOpenKeyExW(base, source, 0, KEY_READ | extraSam, from.Receive()),
+              L"RegOpenKeyEx(Base, Source, 0, KEY_READ | ExtraSAM, &hkSrc)", 49))
+        return false;
+    Key to;
+    if (Fails(RegCreateKeyExW(base, dest, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS | extraSam, nullptr,
+                              to.Receive(), nullptr),
+              L"RegCreateKeyEx(Base, Dest, 0 , 0, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS | ExtraSAM, 0, &hkDest, 0)",
+              50))
+        return false;
+    return !Fails(SHCopyKeyW(from, nullptr, to, 0), L"SHCopyKey(Base, Source, hkDest, 0)", 51);
+}
+
+bool CreateKey(HKEY base, const wchar_t* key, REGSAM extraSam)
+{
+    Key handle;
+    return !Fails(RegCreateKeyExW(base, key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS | extraSam, nullptr,
+                                  handle.Receive(), nullptr),
+                  L"RegCreateKeyEx(Base, Key, 0 , 0, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS | ExtraSAM, 0, &hKey, 0)",
+                  64);
+}
+
+bool Delete(HKEY base, const wchar_t* key, const wchar_t* value, REGSAM extraSam)
+{
+    if (!Exists(base, key, value, 0)) {
+        const DWORD error = GetLastError();
+        lError::Report(L"Exists(Base, Key, Value)", error, 76);
+        // Nothing was deleted, so this is never a success, whatever the last error says.
+        return false;
+    }
+    if (value) {
+        Key handle;
+        if (Fails(RegOpenKeyExW(base, key, 0, KEY_ALL_ACCESS | extraSam, handle.Receive()),
+                  L"RegOpenKeyEx(Base, Key, 0, KEY_ALL_ACCESS | ExtraSAM, &hKey)", 80))
+            return false;
+        return !Fails(RegDeleteValueW(handle, value), L"RegDeleteValue(hKey, Value)", 81);
+    }
+    if (extraSam == 0) return !Fails(SHDeleteKeyW(base, key), L"SHDeleteKey(Base, Key)", 86);
+    // SHDeleteKey knows only the default view; the other view is reached through a key opened in it.
+    Key handle;
+    if (Fails(RegOpenKeyExW(base, key, 0, KEY_ALL_ACCESS | extraSam, handle.Receive()),
+              L"RegOpenKeyEx(Base, Key, 0, KEY_ALL_ACCESS | ExtraSAM, &hKey)", 80))
+        return false;
+    return !Fails(SHDeleteKeyW(handle, L""), L"SHDeleteKey(Base, Key)", 86);
+}
+
+bool Read(HKEY base, const wchar_t* key, const wchar_t* name, DWORD type, void* data, DWORD size, REGSAM extraSam)
+{
+    if (!Exists(base, key, name, extraSam)) {
+        lError::Report(L"Exists(Base, Key, Name, ExtraSAM)", GetLastError(), 133);
+        return false;
+    }
+    Key handle;
+    if (Fails(RegOpenKeyExW(base, key, 0, KEY_READ | extraSam, handle.Receive()),
+              L"RegOpenKeyEx(Base, Key, 0, KEY_READ | ExtraSAM, &hKey)", 134))
+        return false;
+    // Read into a copy so that a refused value leaves the caller's buffer as it was.
+    std::vector<BYTE> copy(size);
+    DWORD storedType = 0;
+    DWORD length = size;
+    LONG status = RegQueryValueExW(handle, name, nullptr, &storedType, copy.data(), &length);
+    const bool terminated = !IsString(type) || (length >= sizeof(wchar_t) && length <= size &&
+                                                reinterpret_cast<wchar_t*>(copy.data())[length / 2 - 1] == L'\0');
+    if (status == ERROR_SUCCESS && IsString(type) && !terminated) {
+        // Room for a terminator that the stored value lacks.
+        if (length + sizeof(wchar_t) <= size) {
+            copy[length] = 0;
+            copy[length + 1] = 0;
+        } else {
+            status = ERROR_MORE_DATA;
+        }
+    }
+    if (Fails(status, L"RegQueryValueEx(hKey, Name, 0, &Type, Data, &Size)", 135)) return false;
+    std::copy(copy.begin(), copy.end(), static_cast<BYTE*>(data));
+    return true;
+}
+
+bool ReadString(HKEY base, const wchar_t* key, const wchar_t* name, std::wstring& text, REGSAM extraSam)
+{
+    DWORD length = 0;
+    {
+        Key handle;
+        if (RegOpenKeyExW(base, key, 0, KEY_READ | extraSam, handle.Receive()) == ERROR_SUCCESS)
+            RegQueryValueExW(handle, name, nullptr, nullptr, nullptr, &length);
+    }
+    std::vector<wchar_t> buffer(length / 2 + 2, L'\0');
+    if (!Read(base, key, name, REG_SZ, buffer.data(), DWORD(buffer.size() * 2), extraSam)) return false;
+    text = buffer.data();
+    return true;
+}
+
+bool Write(HKEY base, const wchar_t* key, const wchar_t* name, DWORD type, const void* data, DWORD size,
+           REGSAM extraSam)
+{
+    Key handle;
+    if (Fails(RegOpenKeyExW(base, key, 0, KEY_ALL_ACCESS | extraSam, handle.Receive()),
+              L"RegOpenKeyEx(Base, Key, 0, KEY_ALL_ACCESS | ExtraSAM, &hKey)", 166))
+        return false;
+    if (Fails(RegSetValueExW(handle, name && *name ? name : nullptr, 0, type, static_cast<const BYTE*>(data), size),
+              L"RegSetValueEx(hKey, Name, 0, Type, Data, DataSize)", 167))
+        return false;
+    return !Fails(RegFlushKey(handle), L"RegFlushKey(hKey)", 168);
+}
+
+bool WriteString(HKEY base, const wchar_t* key, const wchar_t* name, const std::wstring& text, REGSAM extraSam)
+{
+    return Write(base, key, name, REG_SZ, text.c_str(), DWORD((text.size() + 1) * 2), extraSam);
+}
+
+bool WriteDword(HKEY base, const wchar_t* key, const wchar_t* name, DWORD number, REGSAM extraSam)
+{
+    return Write(base, key, name, REG_DWORD, &number, sizeof number, extraSam);
+}
+
+}  // namespace lReg

@@ -1,0 +1,22 @@
+// The one form in which every failed check is written to standard error: a blank line, then
+// "(line)expression:  message". Line numbers and expression texts name the check that failed.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace lError {
+
+// The system's message text for `code`.
+void Report(const std::wstring& expression, DWORD code, int line);
+void ReportText(const std::wstring& expression, const std::wstring& message, int line);
+void ReportValue(const std::wstring& expression, long value, int line);
+
+}  // namespace lError
+
+// Wide text as UTF-8, the form in which this library writes to standard streams.
+std::string Utf8(const std::wstring& text);
+std::wstring FromUtf8(const std::string& text);
+// Writes `text` to standard output or standard error as UTF-8, unbuffered.
+void WriteStream(DWORD which, const std::wstring& text);
