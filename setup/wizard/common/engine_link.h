@@ -30,15 +30,11 @@ bool isWow64();
 void disableWow64Redirection();
 void revertWow64Redirection();
 
-// The setup program's own product version, four numbers joined by dots.
-QString productVersion();
-
 // A thread that runs the engine on installArguments (and first the removal pass when
-// maintenanceMode is "Modify"); it stores the result for installResult().
+// maintenanceMode is "Modify"); it stores the result in installResult.
 QThread* createInstallThread();
 // A thread that starts the diagnostic tool from the work folder without waiting for it.
 QThread* createDiagnosticThread();
-int installResult();
 
 // Restart this machine: not forced, no time-out, no message.
 void requestRestart();

@@ -156,10 +156,10 @@ void FeatureTree::featureToggled(QTreeWidgetItem* changed)
             return;
         }
         if (!ticked) {
-            omittedFeatures.append(rule.word);
+            omittedFeatures->append(rule.word);
             for (Feature other : rule.untickAlso) setTicked(other, false);
         } else {
-            omittedFeatures.removeAll(rule.word);
+            omittedFeatures->removeAll(rule.word);
             for (Feature other : rule.tickAlso) setTicked(other, true);
         }
         return;

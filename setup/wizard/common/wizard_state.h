@@ -2,19 +2,17 @@
 // and to main. Everything here lives on the user-interface thread.
 #pragma once
 
+#include "globals.h"
+
 #include <QString>
 #include <QStringList>
 
-extern QStringList installArguments;
-// Feature words ("Console", "Agent", ...) whose components are left out; one OMIT word each.
-extern QStringList omittedFeatures;
+// The engine's globals.h holds installArguments, omittedFeatures (feature words such as "Console",
+// one OMIT word each), installResult, versionParts and maintenanceMode.
 extern bool diagnosticsSelected;
 extern bool upgradeDetected;
 extern QString destinationFolder;
 extern bool offerReboot;
-extern QStringList versionParts;
-// "Modify", "Repair" or "Uninstall" in the uninstaller; empty in the setup program.
-extern QString maintenanceMode;
 // The words of the saved install command line (uninstaller).
 extern QStringList savedArguments;
 // True while a page waits for an engine run that must not be interrupted.

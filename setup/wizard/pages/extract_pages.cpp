@@ -22,8 +22,8 @@ ExtractPage::ExtractPage(QWidget* parent) : BusyPage(parent)
 
 void ExtractPage::initializePage()
 {
-    installArguments.append("TarnwellSetup.exe");
-    installArguments.append("Extract");
+    installArguments->append("TarnwellSetup.exe");
+    installArguments->append("Extract");
     setComplete(false);
     thread_ = enginelink::createInstallThread();
     connect(thread_, &QThread::finished, this, [] { engineRunning = false; });

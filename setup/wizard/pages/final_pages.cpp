@@ -133,7 +133,7 @@ void ConclusionPage::changeEvent(QEvent* event)
 
 void ConclusionPage::retranslateUi(bool initial)
 {
-    const int result = enginelink::installResult();
+    const int result = installResult;
     closing_->setText(tr("Click Finish to complete setup."));
     if (result != 0) {
         heading_->setText(tr("<b>Installation Incomplete</b>"));

@@ -68,18 +68,17 @@ void InstallWizard::retranslateUi()
     setButtonText(QWizard::FinishButton, tr("&Finish"));
 }
 
-int runInstallWizard(int& argc, char** argv)
+int runInstallWizard(int argc, char** argv)
 {
     Application application(argc, argv);
     Q_INIT_RESOURCE(setup_wizard);
     loadTranslations(":/locale");
-    versionParts = enginelink::productVersion().split('.', Qt::KeepEmptyParts);
     int result = 0;
     {
         InstallWizard wizard;
         wizard.show();
         application.exec();
-        result = enginelink::installResult();
+        result = installResult;
         // A window closed while the extract pass still runs leaves that thread working on the engine's
         // process-wide state; ending here keeps the exit handlers from pulling it away under the thread.
         if (engineRunning) {

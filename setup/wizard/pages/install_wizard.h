@@ -38,4 +38,4 @@ private:
 
 // Builds the application and shows the wizard: the setup program's start without arguments.
 // Returns the result of the last engine run.
-int runInstallWizard(int& argc, char** argv);
+int runInstallWizard(int argc, char** argv);

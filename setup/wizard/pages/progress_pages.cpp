@@ -34,7 +34,7 @@ QStringList buildInstallArguments()
         words << "OMIT=GLASSWICK"
               << "OMIT=QUILLMARK";
     int driverFeatures = 0;
-    for (const QString& entry : omittedFeatures) {
+    for (const QString& entry : *omittedFeatures) {
         words << "OMIT=" + entry;
         if (namesDriverFeature(entry)) ++driverFeatures;
     }
@@ -83,7 +83,7 @@ ProgressPage::ProgressPage(QWidget* parent) : BusyPage(parent)
 void ProgressPage::initializePage()
 {
     if (field("acceptKQDiagUpgradeRadioButton").toBool()) diagnosticsSelected = true;
-    installArguments = buildInstallArguments();
+    *installArguments = buildInstallArguments();
     setComplete(false);
     thread_ = enginelink::createInstallThread();
     connect(thread_, &QThread::finished, this, &ProgressPage::installComplete);
@@ -112,7 +112,7 @@ void ProgressPage::setVisible(bool visible)
 // A failed run ends on the conclusion page, which then says so; no restart is offered for it.
 int ProgressPage::nextId() const
 {
-    return offerReboot && enginelink::installResult() == 0 ? 15 : 16;
+    return offerReboot && installResult == 0 ? 15 : 16;
 }
 
 void ProgressPage::changeEvent(QEvent* event)

@@ -43,7 +43,7 @@ int number(const QStringList& parts, int index)
 
 void addOnce(const QString& word)
 {
-    if (!omittedFeatures.contains(word)) omittedFeatures.append(word);
+    if (!omittedFeatures->contains(word)) omittedFeatures->append(word);
 }
 
 }  // namespace

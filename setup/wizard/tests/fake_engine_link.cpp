@@ -6,6 +6,13 @@
 #include <QSemaphore>
 #include <QThread>
 
+// The engine's process-wide state, which the real program takes from the engine.
+QStringList* installArguments = new QStringList;
+QStringList* omittedFeatures = new QStringList;
+int installResult = 0;
+QStringList versionParts;
+QString maintenanceMode;
+
 namespace fakeengine {
 
 QString installed;
@@ -17,7 +24,6 @@ bool wow64 = false;
 int redirectionOff = 0;
 QList<Run> runs;
 QList<int> results;
-int lastResult = 0;
 int restarts = 0;
 int diagnosticStarts = 0;
 bool holdRuns = false;
@@ -28,7 +34,7 @@ QSemaphore gate;
 
 class RecordingThread : public QThread {
 public:
-    RecordingThread() : arguments_(installArguments), mode_(maintenanceMode), held_(holdRuns) {}
+    RecordingThread() : arguments_(*installArguments), mode_(maintenanceMode), held_(holdRuns) {}
 
 protected:
     // Records on the user-interface thread's behalf; the pages don't touch the lists while it runs.
@@ -36,7 +42,7 @@ protected:
     {
         if (held_) gate.acquire();
         runs.append({arguments_, mode_});
-        lastResult = results.isEmpty() ? 0 : results.takeFirst();
+        installResult = results.isEmpty() ? 0 : results.takeFirst();
     }
 
 private:
@@ -68,7 +74,7 @@ void reset()
     redirectionOff = 0;
     runs.clear();
     results.clear();
-    lastResult = 0;
+    installResult = 0;
     restarts = 0;
     diagnosticStarts = 0;
     holdRuns = false;
@@ -116,10 +122,6 @@ void revertWow64Redirection()
 {
     --redirectionOff;
 }
-QString productVersion()
-{
-    return "7.2.0.118";
-}
 QThread* createInstallThread()
 {
     return new RecordingThread;
@@ -127,10 +129,6 @@ QThread* createInstallThread()
 QThread* createDiagnosticThread()
 {
     return new DiagnosticThread;
-}
-int installResult()
-{
-    return lastResult;
 }
 void requestRestart()
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine_link.h"
+#include "globals.h"
 
 #include <QHash>
 #include <QList>
@@ -25,7 +26,6 @@ extern bool wow64;
 extern int redirectionOff;  // how often redirection was switched off and not yet back on
 extern QList<Run> runs;
 extern QList<int> results;  // the result of each run in turn; 0 once they are used up
-extern int lastResult;
 extern int restarts;
 extern int diagnosticStarts;
 extern bool holdRuns;  // runs wait until release() is called

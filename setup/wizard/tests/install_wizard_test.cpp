@@ -34,8 +34,8 @@ namespace {
 void resetState()
 {
     fakeengine::reset();
-    installArguments.clear();
-    omittedFeatures.clear();
+    installArguments->clear();
+    omittedFeatures->clear();
     diagnosticsSelected = false;
     upgradeDetected = false;
     destinationFolder.clear();
@@ -259,7 +259,7 @@ void InstallWizardTest::failedRunEndsIncomplete()
     const QString text = driver.page<ConclusionPage>(ConclusionPageId)->textLabel()->text();
     QVERIFY2(text.contains("did not complete") && text.contains("-2"), qPrintable(text));
     QVERIFY(!text.contains("successfully"));
-    QCOMPARE(enginelink::installResult(), -2);
+    QCOMPARE(installResult, -2);
 }
 
 void InstallWizardTest::languageSwitchRetranslatesWizard()
@@ -320,7 +320,7 @@ void InstallWizardTest::featureRules()
     FeatureTree tree;
     for (const QString& word : untick) tree.setTicked(featureNamed(word), false);
     for (const QString& word : tick) tree.setTicked(featureNamed(word), true);
-    QCOMPARE(omittedFeatures, omitted);
+    QCOMPARE(*omittedFeatures, omitted);
     for (const char* word : {"Console", "Agent", "Snapshot", "Mount", "Glasswick", "Ambermoor", "Quillmark"}) {
         QCOMPARE(tree.isTicked(featureNamed(word)), !omitted.contains(word));
     }
@@ -335,8 +335,8 @@ void InstallWizardTest::featureRulesOnWindows2000()
     QCOMPARE(items, 6);
     tree.setTicked(Feature::Mount, false);
     tree.setTicked(Feature::Agent, false);
-    QCOMPARE(omittedFeatures, (QStringList{"Mount", "Ambermoor", "Agent", "Snapshot"}));
-    omittedFeatures.clear();
+    QCOMPARE(*omittedFeatures, (QStringList{"Mount", "Ambermoor", "Agent", "Snapshot"}));
+    omittedFeatures->clear();
     diagnosticsSelected = false;
     QCOMPARE(buildInstallArguments().mid(4), (QStringList{"OMIT=GLASSWICK", "OMIT=QUILLMARK"}));
 }
@@ -388,11 +388,11 @@ void InstallWizardTest::upgradeNeverAddsWordTwice()
     driver.forward();
     QCOMPARE(driver.wizard().currentId(), int(UpgradePageId));
     QVERIFY(upgradeDetected);
-    const QStringList first = omittedFeatures;
+    const QStringList first = *omittedFeatures;
     QCOMPARE(first, (QStringList{"Console", "Agent", "Snapshot", "Mount", "Ambermoor", "Glasswick"}));
     driver.wizard().back();
     driver.forward();
-    QCOMPARE(omittedFeatures, first);
+    QCOMPARE(*omittedFeatures, first);
 }
 
 void InstallWizardTest::conflictingDriverShowsNotice()
