@@ -3,9 +3,7 @@
 
 #include "environment.h"
 #include "process.h"
-#include "product.h"
 #include "registry.h"
-#include "start.h"
 #include "threads.h"
 
 #include <memory>
@@ -22,17 +20,6 @@ lSysInfo& systemInfo()
 }
 
 }  // namespace
-
-QString findInstalledProduct()
-{
-    return QString::fromStdWString(::findInstalledProduct());
-}
-
-QStringList productKeyNames()
-{
-    return {"Tarnwell", QString::fromWCharArray(PriorProductCode1), QString::fromWCharArray(PriorProductCode2),
-            QString::fromWCharArray(PriorProductCode3)};
-}
 
 std::optional<QString> readMachineString(const QString& key, const QString& name)
 {
