@@ -2,4 +2,7 @@
 // start-up; the uninstaller links that start-up too and never starts the install wizard from it.
 #include "start.h"
 
-int runInstallWizard(int, char**) { return printUsage(); }
+int runInstallWizard(int, char**)
+{
+    return printUsage();
+}

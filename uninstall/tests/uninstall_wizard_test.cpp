@@ -153,7 +153,8 @@ void UninstallWizardTest::modifyRestoresFeaturesAndLanguage()
                        "OMIT=MOUNT", "OMIT=UNINSTALLER", "ADD=DIAGNOSTICS"}));
     Driver driver;
     QCOMPARE(currentLanguage, QString("de_DE"));
-    QCOMPARE(driver.wizard().windowTitle(), QString("Orvenda Wartungsassistent"));
+    QTRY_COMPARE(driver.wizard().windowTitle(), QString("Orvenda Wartungsassistent"));
+    QCOMPARE(driver.page<ModePage>(ModePageId)->repairButton()->text(), QString("&Reparieren"));
     driver.page<ModePage>(ModePageId)->modifyButton()->setChecked(true);
     driver.forward();
     QCOMPARE(driver.wizard().currentId(), int(FeaturesPageId));
@@ -168,7 +169,8 @@ void UninstallWizardTest::modifyRestoresFeaturesAndLanguage()
     QCOMPARE(fakeengine::runs.first().mode, QString("Modify"));
     QCOMPARE(fakeengine::runs.first().arguments,
              (QStringList{"TarnwellTenvo", "Install", "LANG=de", "TARGET=C:\\Tools\\Omitted Languages", "OMIT=Snapshot",
-                          "OMIT=Mount", "OMIT=Ambermoor", "OMIT=Glasswick", "OMIT=UNINSTALLER", "ADD=DIAGNOSTICS"}));
+                          "OMIT=Quillmark", "OMIT=Mount", "OMIT=Ambermoor", "OMIT=Glasswick", "OMIT=UNINSTALLER",
+                          "ADD=DIAGNOSTICS"}));
 }
 
 void UninstallWizardTest::modifyAddingDiagnosticNeedsAgreement()

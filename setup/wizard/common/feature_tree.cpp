@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QSignalBlocker>
 
 #include <vector>
 
@@ -136,8 +137,11 @@ void FeatureTree::setTicked(Feature feature, bool ticked)
     if (found && found->checkState(0) != state) found->setCheckState(0, state);
 }
 
+// A new text is no change of a check box: the handlers stay out of it, so that words put into
+// omittedFeatures by other pages survive a language change that arrives late.
 void FeatureTree::retranslate(bool includeDiagnostic)
 {
+    const QSignalBlocker quiet(this);
     for (const FeatureRule& rule : rules()) {
         if (rule.feature == Feature::Diagnostic && !includeDiagnostic) continue;
         if (QTreeWidgetItem* found = item(rule.feature)) {

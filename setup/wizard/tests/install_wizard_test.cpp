@@ -73,6 +73,8 @@ public:
         for (int row = 0; row < list->count(); ++row) {
             if (list->item(row)->data(Qt::WhatsThisRole).toString() == language) list->setCurrentRow(row);
         }
+        // Qt posts the language change to every window.
+        QApplication::processEvents();
     }
 
     // Presses the button that goes on (the commit button, Next or Finish) and waits until the wizard
@@ -266,7 +268,7 @@ void InstallWizardTest::languageSwitchRetranslatesWizard()
 {
     Driver driver("de_DE");
     QCOMPARE(driver.wizard().windowTitle(), QString("Orvenda Tarnwell Tenvo Setup-Assistent"));
-    QCOMPARE(driver.wizard().buttonText(QWizard::NextButton), QString("&Weiter >"));
+    QCOMPARE(driver.wizard().buttonText(QWizard::NextButton), QString("&Weiter"));
     QCOMPARE(driver.wizard().buttonText(QWizard::CancelButton), QString("Abbre&chen"));
     driver.choose("en_AU");
     QCOMPARE(currentLanguage, QString("en_AU"));
@@ -274,6 +276,7 @@ void InstallWizardTest::languageSwitchRetranslatesWizard()
     QCOMPARE(driver.wizard().buttonText(QWizard::NextButton), QString("&Next"));
     QCOMPARE(driver.page<SetupPage>(SetupPageId)->completeButton()->text(), QString("C&omplete"));
     switchLanguage("xx_YY");
+    QApplication::processEvents();
     QCOMPARE(currentLanguage, QString("xx_YY"));
     QCOMPARE(driver.wizard().buttonText(QWizard::FinishButton), QString("&Finish"));
     // Catalogues without messages load too, though no list item selects them.
