@@ -164,6 +164,8 @@ private slots:
     void escapeRefusedWhileEngineRuns();
     void restartPageRequestsRestart();
     void languageCodes();
+    void everyPageFitsItsTexts_data();
+    void everyPageFitsItsTexts();
 };
 
 void InstallWizardTest::routes_data()
@@ -516,6 +518,82 @@ void InstallWizardTest::languageCodes()
                                                   {"pt_BR", "pt-BR"}, {"pt_PT", "pt-PT"}, {"zh_CN", "zh-CN"},
                                                   {"zh_TW", "zh-TW"}, {"uk_UK", "uk"},    {"ja_JP", "ja"}};
     for (const auto& code : codes) QCOMPARE(engineLanguageCode(code.first), code.second);
+}
+
+namespace {
+
+// The widgets of the current page, and the wizard's buttons, that cannot show their whole text.
+QStringList clippedTexts(QWizard& wizard)
+{
+    QStringList clipped;
+    QList<QWidget*> widgets = wizard.currentPage()->findChildren<QWidget*>();
+    for (QWizard::WizardButton which : {QWizard::BackButton, QWizard::NextButton, QWizard::CommitButton,
+                                        QWizard::FinishButton, QWizard::CancelButton, QWizard::CustomButton1}) {
+        widgets << wizard.button(which);
+    }
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(&wizard)) continue;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty()) continue;
+            const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                                : label->sizeHint().width() <= label->width();
+            if (!fits) clipped << label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (!button->text().isEmpty() && button->sizeHint().width() > button->width()) clipped << button->text();
+        }
+    }
+    return clipped;
+}
+
+}  // namespace
+
+void InstallWizardTest::everyPageFitsItsTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("upgrade");
+    for (const char* language : {"en_US", "de_DE", "ja_JP"}) {
+        QTest::newRow(qPrintable(QString("%1, custom").arg(language))) << QString(language) << false;
+        QTest::newRow(qPrintable(QString("%1, upgrade").arg(language))) << QString(language) << true;
+    }
+    QTest::newRow("en_AU, custom") << "en_AU" << false;
+    QTest::newRow("en_AU, upgrade") << "en_AU" << true;
+}
+
+void InstallWizardTest::everyPageFitsItsTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, upgrade);
+    if (upgrade) {
+        fakeengine::installed = "Tarnwell";
+        fakeengine::machineValues.insert(kUninstallKey + "|DisplayVersion", "7.1.0.90");
+    }
+    fakeengine::holdRuns = true;
+    Driver driver(language);
+    driver.page<SetupPage>(SetupPageId)->customButton()->setChecked(true);
+    QStringList clipped;
+    QList<int> seen;
+    for (int step = 0; step < 20 && driver.wizard().isVisible(); ++step) {
+        const int id = driver.wizard().currentId();
+        seen << id;
+        QApplication::processEvents();
+        for (const QString& text : clippedTexts(driver.wizard())) clipped << QString("page %1: %2").arg(id).arg(text);
+        driver.shoot();
+        if (id == ExtractPageId || id == ProgressPageId) {
+            fakeengine::release();
+            QTRY_VERIFY(driver.wizard().currentId() != id);
+            continue;
+        }
+        if (id == FeaturesPageId)
+            driver.page<FeaturesPage>(FeaturesPageId)->tree()->setTicked(Feature::Diagnostic, true);
+        if (id == RebootPageId || id == ConclusionPageId) break;
+        acceptAgreement(driver.wizard(), id);
+        QAbstractButton* next = driver.wizard().button(
+            driver.wizard().currentPage()->isCommitPage() ? QWizard::CommitButton : QWizard::NextButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTRY_VERIFY(driver.wizard().currentId() != id);
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    QVERIFY(seen.contains(upgrade ? ConclusionPageId : RebootPageId));
 }
 
 int main(int argc, char** argv)
