@@ -10,9 +10,8 @@
 
 #include <windows.h>
 
-#include <QtGlobal>
-
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -102,12 +101,8 @@ int printUsage()
         "are present.",
         "",
     };
-    for (const char* line : lines) {
-        if (*line)
-            qDebug("%s ", line);
-        else
-            qDebug("%s", line);
-    }
+    // One debugger message a line, as Qt's debug output writes it in a program without a console.
+    for (const char* line : lines) OutputDebugStringA(*line ? (std::string(line) + " \n").c_str() : "\n");
     return 0;
 }
 

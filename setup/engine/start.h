@@ -15,7 +15,7 @@ int parseCommandLine(int argc, wchar_t** argv);
 // "Tarnwell", the prior product code whose uninstall key exists, or "NOTHING INSTALLED".
 std::wstring findInstalledProduct();
 
-// Writes the usage text to the debugger output; returns 0.
+// Writes the usage text to the debugger output, a message a line; returns 0.
 int printUsage();
 
 // Supplied by the install wizard: builds the application and runs the wizard; returns the exit code.

@@ -1,0 +1,167 @@
+"""Drives the shipped setup program under Wine and reads back what it left: files, registry, logs."""
+import argparse
+import getpass
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+WINE = os.path.join(ROOT, "scripts", "wine")
+BUILD = os.environ.get("TARNWELL_BUILD", os.path.join(ROOT, "build"))
+
+
+def arguments():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--setup", required=True)
+    parser.add_argument("--helpers", required=True)
+    parser.add_argument("--payload", required=True)
+    return parser.parse_args()
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+class Result:
+    def __init__(self, code, out, err, debug=""):
+        self.code, self.out, self.err, self.debug = code, out, err, debug
+
+    def __repr__(self):
+        return f"exit {self.code}\nstdout: {self.out}\nstderr: {self.err}\ndebug: {self.debug}"
+
+
+class Prefix:
+    """A Wine prefix: the shared one of the build, or a private one removed by close()."""
+
+    def __init__(self, options, name=None):
+        self.options = options
+        self.private = name is not None
+        self.path = os.path.join(BUILD, "prefixes", name) if name else os.environ.get(
+            "WINEPREFIX", os.path.join(BUILD, "wineprefix"))
+        if self.private:
+            shutil.rmtree(self.path, ignore_errors=True)
+        self.env = dict(os.environ, WINEPREFIX=self.path)
+        self.run_wine(["cmd", "/c", "exit"])
+
+    def close(self):
+        if self.private:
+            self.wineserver("-k")
+            shutil.rmtree(self.path, ignore_errors=True)
+
+    def wineserver(self, *args):
+        server = os.environ.get("WINESERVER") or "/usr/lib/wine/wineserver64"
+        if not os.path.exists(server):
+            server = shutil.which("wineserver") or server
+        subprocess.run([server, *args], env=self.env, check=False)
+
+    def run_wine(self, command, timeout=600, env=None):
+        done = subprocess.run([WINE, *command], env=dict(self.env, **(env or {})), capture_output=True,
+                              timeout=timeout)
+        return Result(done.returncode, done.stdout.decode("utf-8", "replace"), done.stderr.decode("utf-8", "replace"))
+
+    def setup(self, *args, program=None, timeout=900, env=None):
+        """Runs the setup program; its debugger messages land in Result.debug."""
+        capture = os.path.join(self.options.helpers, "debug_capture.exe")
+        done = self.run_wine([capture, windows_path(program or self.options.setup), *args], timeout=timeout, env=env)
+        code = done.code - 256 if done.code > 127 else done.code
+        return Result(code, "", done.err, done.out.replace("\r\n", "\n"))
+
+    def start_setup(self, *args):
+        return subprocess.Popen([WINE, self.options.setup, *args], env=self.env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+
+    def drive_c(self, *parts):
+        return os.path.join(self.path, "drive_c", *parts)
+
+    def temp(self, *parts):
+        return self.drive_c("users", getpass.getuser(), "Temp", *parts)
+
+    def host(self, windows):
+        """The host path of a C: path."""
+        assert windows[:3].upper() == "C:\\", windows
+        return self.drive_c(*windows[3:].split("\\"))
+
+    def restart(self):
+        self.run_wine(["wineboot", "-r"])
+        self.run_wine(["cmd", "/c", "exit"])
+
+    def registry(self, key, view="32"):
+        """The values of `key` as a dict (name "" for the default value), or None when it is missing. The
+        view is the 32-bit one, in which the setup program works, unless another is named."""
+        with tempfile.TemporaryDirectory() as folder:
+            out = os.path.join(folder, "key.reg")
+            if self.run_wine(["reg", "export", key, windows_path(out), "/y", "/reg:" + view]).code != 0 or not os.path.exists(out):
+                return None
+            with open(out, "rb") as exported:
+                raw = exported.read()
+        text = raw.decode("utf-16") if raw[:2] == b"\xff\xfe" else raw.decode("utf-8", "replace")
+        return parse_export(text, key)
+
+    def reg(self, *args, view="32"):
+        return self.run_wine(["reg", *args, "/reg:" + view])
+
+    def standin_calls(self):
+        log = self.drive_c("windows", "tarnwell-standins.log")
+        if not os.path.exists(log):
+            return []
+        with open(log, encoding="utf-8") as calls:
+            return [line.rstrip("\r\n").split("|") for line in calls if line.strip()]
+
+    def forget_standin_calls(self):
+        log = self.drive_c("windows", "tarnwell-standins.log")
+        if os.path.exists(log):
+            os.remove(log)
+
+
+def parse_export(text, key):
+    """The values of the first section of a registry export."""
+    values, inside = {}, False
+    lines = text.replace("\\\r\n  ", "").replace("\\\n  ", "").splitlines()
+    for line in lines:
+        if line.startswith("["):
+            if inside:
+                break
+            inside = line[1:-1].lower() == expand_root(key).lower()
+            continue
+        if not inside or "=" not in line:
+            continue
+        name, _, data = line.partition("=")
+        name = "" if name == "@" else unescape(name[1:-1])
+        values[name] = parse_data(data)
+    return values
+
+
+def expand_root(key):
+    roots = {"HKLM": "HKEY_LOCAL_MACHINE", "HKCU": "HKEY_CURRENT_USER", "HKCR": "HKEY_CLASSES_ROOT"}
+    root, _, rest = key.partition("\\")
+    return roots.get(root.upper(), root) + ("\\" + rest if rest else "")
+
+
+def unescape(text):
+    return text.replace('\\"', '"').replace("\\\\", "\\")
+
+
+def parse_data(data):
+    if data.startswith('"'):
+        return unescape(data[1:-1])
+    if data.startswith("dword:"):
+        return int(data[6:], 16)
+    if data.startswith("hex(2):"):
+        raw = bytes(int(b, 16) for b in data[7:].split(",") if b)
+        return raw.decode("utf-16-le").rstrip("\0")
+    return data
+
+
+def check(condition, message, *details):
+    if not condition:
+        print("FAILED:", message, file=sys.stderr)
+        for detail in details:
+            print(detail, file=sys.stderr)
+        raise SystemExit(1)
+
+
+def read_text(path, encoding="utf-8"):
+    with open(path, "rb") as source:
+        return source.read().decode(encoding, "replace")
