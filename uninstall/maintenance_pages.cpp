@@ -153,12 +153,14 @@ void ProgressPage::initializePage()
     thread_ = enginelink::createInstallThread();
     connect(thread_, &QThread::finished, this, &ProgressPage::installComplete);
     engineRunning = true;
+    closingRefused = true;
     thread_->start(QThread::InheritPriority);
 }
 
 void ProgressPage::installComplete()
 {
     engineRunning = false;
+    closingRefused = false;
     bar()->setMaximum(1);
     bar()->setValue(1);
     setComplete(true);

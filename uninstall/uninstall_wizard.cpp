@@ -27,7 +27,7 @@ UninstallWizard::UninstallWizard(QWidget* parent) : QWizard(parent)
 
 void UninstallWizard::reject()
 {
-    if (engineRunning) return;
+    if (closingRefused) return;
     QWizard::reject();
 }
 

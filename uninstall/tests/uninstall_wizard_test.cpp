@@ -30,6 +30,7 @@ void resetState(const QString& saved)
     maintenanceMode.clear();
     diagnosticsSelected = false;
     engineRunning = false;
+    closingRefused = false;
     switchLanguage("en_US");
     if (!saved.isNull()) fakeengine::machineValues.insert(kInstallString, saved);
 }

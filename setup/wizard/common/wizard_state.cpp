@@ -6,3 +6,4 @@ QString destinationFolder;
 bool offerReboot = true;
 QStringList savedArguments;
 bool engineRunning = false;
+bool closingRefused = false;

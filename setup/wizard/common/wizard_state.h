@@ -15,5 +15,7 @@ extern QString destinationFolder;
 extern bool offerReboot;
 // The words of the saved install command line (uninstaller).
 extern QStringList savedArguments;
-// True while a page waits for an engine run that must not be interrupted.
+// True while an engine run is under way.
 extern bool engineRunning;
+// True while the progress page waits for its run: the window then refuses to close.
+extern bool closingRefused;

@@ -49,7 +49,7 @@ InstallWizard::InstallWizard(QWidget* parent) : QWizard(parent)
 
 void InstallWizard::reject()
 {
-    if (engineRunning) return;
+    if (closingRefused) return;
     QWizard::reject();
 }
 

@@ -42,6 +42,7 @@ void resetState()
     offerReboot = true;
     versionParts = QStringList{"7", "2", "0", "118"};
     engineRunning = false;
+    closingRefused = false;
 }
 
 QString shotFolder()
@@ -479,6 +480,21 @@ void InstallWizardTest::destinationChooser()
 
 void InstallWizardTest::escapeRefusedWhileEngineRuns()
 {
+    {
+        // The extract pass may be cancelled: the program then ends while it runs.
+        fakeengine::holdRuns = true;
+        Driver extracting("en_US");
+        extracting.forward();
+        QTest::mouseClick(extracting.wizard().button(QWizard::CommitButton), Qt::LeftButton);
+        QCOMPARE(extracting.wizard().currentId(), int(ExtractPageId));
+        QVERIFY(extracting.wizard().button(QWizard::CancelButton)->isEnabled());
+        QTest::mouseClick(extracting.wizard().button(QWizard::CancelButton), Qt::LeftButton);
+        QVERIFY(!extracting.wizard().isVisible());
+        QVERIFY(engineRunning);
+        fakeengine::release();
+        QTRY_VERIFY(!engineRunning);
+        resetState();
+    }
     Driver driver("en_US");
     driver.walk([&](int id) { acceptAgreement(driver.wizard(), id); }, InstallPageId);
     fakeengine::holdRuns = true;
