@@ -165,6 +165,8 @@ private slots:
     void escapeRefusedWhileEngineRuns();
     void restartPageRequestsRestart();
     void languageCodes();
+    void firstLanguageFollowsSystemLocale();
+    void olderWindowsShowsEnglishNames();
     void everyPageFitsItsTexts_data();
     void everyPageFitsItsTexts();
 };
@@ -534,6 +536,34 @@ void InstallWizardTest::languageCodes()
                                                   {"pt_BR", "pt-BR"}, {"pt_PT", "pt-PT"}, {"zh_CN", "zh-CN"},
                                                   {"zh_TW", "zh-TW"}, {"uk_UK", "uk"},    {"ja_JP", "ja"}};
     for (const auto& code : codes) QCOMPARE(engineLanguageCode(code.first), code.second);
+}
+
+void InstallWizardTest::firstLanguageFollowsSystemLocale()
+{
+    const QString expected = qEnvironmentVariable("TARNWELL_EXPECT_LANGUAGE");
+    if (expected.isEmpty()) QSKIP("run with a system locale and TARNWELL_EXPECT_LANGUAGE");
+    InstallWizard wizard;
+    QCOMPARE(currentLanguage, expected);
+    QListWidget* list = qobject_cast<LanguagePage*>(wizard.page(LanguagePageId))->languageList();
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->selectedItems().first()->data(Qt::WhatsThisRole).toString(), expected);
+    QApplication::processEvents();
+    if (expected == "de_DE") QCOMPARE(wizard.buttonText(QWizard::NextButton), QString("&Weiter"));
+}
+
+void InstallWizardTest::olderWindowsShowsEnglishNames()
+{
+    const QStringList vista = {"Čeština", "日本語", "한국어", "简体中文", "繁體中文"};
+    const QStringList xp = {"Czech", "Japanese", "Korean", "Simplified Chinese", "Traditional Chinese"};
+    for (int major : {5, 6}) {
+        fakeengine::version = {major, 1};
+        LanguagePage page;
+        QStringList names;
+        for (int row = 0; row < page.languageList()->count(); ++row) names << page.languageList()->item(row)->text();
+        QCOMPARE(names.size(), 15);
+        for (const QString& name : major == 5 ? xp : vista) QVERIFY2(names.contains(name), qPrintable(name));
+        QCOMPARE(names.at(3), QString("English (Australia, New Zealand)"));
+    }
 }
 
 namespace {
