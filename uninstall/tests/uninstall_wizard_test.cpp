@@ -5,6 +5,7 @@
 #include "feature_tree.h"
 #include "maintenance_pages.h"
 #include "mode_page.h"
+#include "page_checks.h"
 #include "saved_command_line.h"
 #include "uninstall_wizard.h"
 #include "wizard_state.h"
@@ -98,6 +99,8 @@ private slots:
     void repairRunsOnceWithoutPower();
     void missingInstallStringLeavesUninstallOnly();
     void failedRunOffersNoRestart();
+    void everyPageFitsItsTexts_data();
+    void everyPageFitsItsTexts();
 };
 
 void UninstallWizardTest::arguments_data()
@@ -236,6 +239,47 @@ void UninstallWizardTest::failedRunOffersNoRestart()
     QVERIFY(!driver.wizard().isVisible());
     QCOMPARE(fakeengine::restarts, 0);
     QCOMPARE(installResult, -1);
+}
+
+void UninstallWizardTest::everyPageFitsItsTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "ja"}) QTest::newRow(language) << QString(language);
+}
+
+void UninstallWizardTest::everyPageFitsItsTexts()
+{
+    QFETCH(QString, language);
+    resetState(quoted({"TarnwellTenvo", "Install", "LANG=" + language, "TARGET=C:\\T", "OMIT=Console"}));
+    fakeengine::holdRuns = true;
+    Driver driver;
+    QApplication::processEvents();
+    driver.page<ModePage>(ModePageId)->modifyButton()->setChecked(true);
+    QStringList clipped;
+    const QString shots = qEnvironmentVariable("TARNWELL_SHOTS");
+    for (int step = 0; step < 10 && driver.wizard().isVisible(); ++step) {
+        const int id = driver.wizard().currentId();
+        QApplication::processEvents();
+        for (const QString& text : clippedTexts(driver.wizard())) clipped << QString("page %1: %2").arg(id).arg(text);
+        if (!shots.isEmpty()) {
+            driver.wizard().grab().save(QString("%1/uninstall-%2-%3.png").arg(shots, currentLanguage).arg(id));
+        }
+        if (id == ConclusionPageId) break;
+        if (id == ProgressPageId) {
+            fakeengine::release();
+            QTRY_COMPARE(driver.wizard().currentId(), int(ConclusionPageId));
+            continue;
+        }
+        if (id == FeaturesPageId)
+            driver.page<FeaturesPage>(FeaturesPageId)->tree()->setTicked(Feature::Diagnostic, true);
+        if (id == KQDiagEULAPageId) driver.page<KQDiagEULAPage>(KQDiagEULAPageId)->acceptButton()->setChecked(true);
+        QTest::mouseClick(driver.wizard().button(driver.wizard().currentPage()->isCommitPage() ? QWizard::CommitButton
+                                                                                               : QWizard::NextButton),
+                          Qt::LeftButton);
+        QTRY_VERIFY(driver.wizard().currentId() != id);
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    QCOMPARE(driver.wizard().currentId(), int(ConclusionPageId));
 }
 
 int main(int argc, char** argv)

@@ -8,6 +8,7 @@
 #include "final_pages.h"
 #include "install_wizard.h"
 #include "language_page.h"
+#include "page_checks.h"
 #include "progress_pages.h"
 #include "setup_type_pages.h"
 #include "welcome_pages.h"
@@ -565,33 +566,6 @@ void InstallWizardTest::olderWindowsShowsEnglishNames()
         QCOMPARE(names.at(3), QString("English (Australia, New Zealand)"));
     }
 }
-
-namespace {
-
-// The widgets of the current page, and the wizard's buttons, that cannot show their whole text.
-QStringList clippedTexts(QWizard& wizard)
-{
-    QStringList clipped;
-    QList<QWidget*> widgets = wizard.currentPage()->findChildren<QWidget*>();
-    for (QWizard::WizardButton which : {QWizard::BackButton, QWizard::NextButton, QWizard::CommitButton,
-                                        QWizard::FinishButton, QWizard::CancelButton, QWizard::CustomButton1}) {
-        widgets << wizard.button(which);
-    }
-    for (QWidget* widget : widgets) {
-        if (!widget->isVisibleTo(&wizard)) continue;
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->text().isEmpty()) continue;
-            const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                                : label->sizeHint().width() <= label->width();
-            if (!fits) clipped << label->text();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            if (!button->text().isEmpty() && button->sizeHint().width() > button->width()) clipped << button->text();
-        }
-    }
-    return clipped;
-}
-
-}  // namespace
 
 void InstallWizardTest::everyPageFitsItsTexts_data()
 {
