@@ -1,0 +1,76 @@
+// The wizards' link to the real engine and support library.
+#include "engine_link.h"
+
+#include "environment.h"
+#include "process.h"
+#include "registry.h"
+#include "threads.h"
+
+#include <memory>
+
+namespace enginelink {
+
+namespace {
+
+// Redirection is switched per thread; the pages switch it on the user-interface thread only.
+lSysInfo& systemInfo()
+{
+    static lSysInfo info;
+    return info;
+}
+
+}  // namespace
+
+std::optional<QString> readMachineString(const QString& key, const QString& name)
+{
+    std::wstring text;
+    if (!lReg::ReadString(HKEY_LOCAL_MACHINE, key.toStdWString().c_str(), name.toStdWString().c_str(), text)) {
+        return std::nullopt;
+    }
+    return QString::fromStdWString(text);
+}
+
+bool machineKeyOpens(const QString& key)
+{
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.toStdWString().c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) {
+        return false;
+    }
+    RegCloseKey(opened);
+    return true;
+}
+
+WindowsVersion windowsVersion()
+{
+    const lSysInfo info;
+    return {int(info.osVersion.dwMajorVersion), int(info.osVersion.dwMinorVersion)};
+}
+
+bool isWow64()
+{
+    return systemInfo().IsWow64();
+}
+void disableWow64Redirection()
+{
+    systemInfo().DisableWow64FsRedirection();
+}
+void revertWow64Redirection()
+{
+    systemInfo().RevertWow64FsRedirection();
+}
+
+QThread* createInstallThread()
+{
+    return new InstallThread;
+}
+QThread* createDiagnosticThread()
+{
+    return new KQDiagThread;
+}
+
+void requestRestart()
+{
+    lSys::Shutdown(nullptr, false, 0, nullptr, true);
+}
+
+}  // namespace enginelink

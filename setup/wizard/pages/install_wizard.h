@@ -1,0 +1,41 @@
+// The setup program's window: the install wizard and its page route.
+#pragma once
+
+#include <QWizard>
+
+enum InstallPageId {
+    LanguagePageId = 0,
+    UpgradePageId = 1,
+    IntroPageId = 2,
+    ExtractPageId = 3,
+    LicensePageId = 4,
+    KQDiagPageId = 5,
+    SetupPageId = 6,
+    DestinationPageId = 7,
+    FeaturesPageId = 9,
+    KQDiagEULAPageId = 10,
+    KQDiagUpgradePageId = 11,
+    InstallPageId = 13,
+    ProgressPageId = 14,
+    RebootPageId = 15,
+    ConclusionPageId = 16,
+};
+
+class InstallWizard : public QWizard {
+    Q_OBJECT
+public:
+    explicit InstallWizard(QWidget* parent = nullptr);
+
+    // Closing the window and Escape are refused while the engine runs.
+    void reject() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
+};
+
+// Builds the application and shows the wizard: the setup program's start without arguments.
+// Returns the result of the last engine run.
+int runInstallWizard(int argc, char** argv);

@@ -1,0 +1,30 @@
+// Checks that both wizards' tests make on a shown page.
+#pragma once
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QStringList>
+#include <QWizard>
+
+// The widgets of the current page, and the wizard's buttons, that cannot show their whole text.
+inline QStringList clippedTexts(QWizard& wizard)
+{
+    QStringList clipped;
+    QList<QWidget*> widgets = wizard.currentPage()->findChildren<QWidget*>();
+    for (QWizard::WizardButton which : {QWizard::BackButton, QWizard::NextButton, QWizard::CommitButton,
+                                        QWizard::FinishButton, QWizard::CancelButton, QWizard::CustomButton1}) {
+        widgets << wizard.button(which);
+    }
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(&wizard)) continue;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty()) continue;
+            const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                                : label->sizeHint().width() <= label->width();
+            if (!fits) clipped << label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (!button->text().isEmpty() && button->sizeHint().width() > button->width()) clipped << button->text();
+        }
+    }
+    return clipped;
+}

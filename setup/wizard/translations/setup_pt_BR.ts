@@ -1,0 +1,452 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>ConclusionPage</name>
+    <message>
+        <source>Click Finish to complete setup.</source>
+        <translation>Clique em Concluir para terminar a instalação.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Installation Incomplete&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Instalação não concluída&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;The installation of Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo did not complete. Setup ended with error code %1.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;A instalação do Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo não foi concluída. A instalação terminou com o código de erro %1.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Installation Complete&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Instalação concluída&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo has successfully installed.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;O Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo foi instalado com êxito.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo has successfully installed .&lt;/html&gt;</source>
+        <translation>&lt;html&gt;O Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo foi instalado com êxito .&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationPage</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Selecionar pasta</translation>
+    </message>
+    <message>
+        <source>Installation Location</source>
+        <translation>Local da instalação</translation>
+    </message>
+    <message>
+        <source>Select an installation folder.</source>
+        <translation>Selecione uma pasta de instalação.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Install Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo to:&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Instalar o Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo em:&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Alterar</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Padrão</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractPage</name>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <source>Extracting Installation Files</source>
+        <translation>Extraindo os arquivos de instalação</translation>
+    </message>
+    <message>
+        <source>Wait for file extraction.</source>
+        <translation>Aguarde a extração dos arquivos.</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Extraindo...</translation>
+    </message>
+</context>
+<context>
+    <name>FeaturesPage</name>
+    <message>
+        <source>Management Console</source>
+        <translation>Console de gerenciamento</translation>
+    </message>
+    <message>
+        <source>Backup Agent</source>
+        <translation>Agente de backup</translation>
+    </message>
+    <message>
+        <source>SnapShot Driver</source>
+        <translation>Driver SnapShot</translation>
+    </message>
+    <message>
+        <source>Mount Services</source>
+        <translation>Serviços de montagem</translation>
+    </message>
+    <message>
+        <source>Glasswick</source>
+        <translation>Glasswick</translation>
+    </message>
+    <message>
+        <source>Ambermoor</source>
+        <translation>Ambermoor</translation>
+    </message>
+    <message>
+        <source>Quillmark</source>
+        <translation>Quillmark</translation>
+    </message>
+    <message>
+        <source>KQDiagnostic Tool</source>
+        <translation>Ferramenta KQDiagnostic</translation>
+    </message>
+    <message>
+        <source>Select Features</source>
+        <translation>Selecionar recursos</translation>
+    </message>
+    <message>
+        <source>Select the features to be installed.</source>
+        <translation>Selecione os recursos que serão instalados.</translation>
+    </message>
+    <message>
+        <source>Select the features you want to install. Deselect any features you do not want to install.</source>
+        <translation>Selecione os recursos que deseja instalar. Desmarque os recursos que não deseja instalar.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallPage</name>
+    <message>
+        <source>&amp;Install</source>
+        <translation>&amp;Instalar</translation>
+    </message>
+    <message>
+        <source>Ready to Install</source>
+        <translation>Pronto para instalar</translation>
+    </message>
+    <message>
+        <source>Begin installation.</source>
+        <translation>Iniciar a instalação.</translation>
+    </message>
+    <message>
+        <source>Click Install to begin the installation.
+
+To review or change installation settings, click Back. Click Cancel to exit.</source>
+        <translation>Clique em Instalar para iniciar a instalação.
+
+Para revisar ou alterar as configurações da instalação, clique em Voltar. Clique em Cancelar para sair.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizard</name>
+    <message>
+        <source>Orvenda Tarnwell Tenvo Setup Wizard</source>
+        <translation>Assistente de instalação do Orvenda Tarnwell Tenvo</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+</context>
+<context>
+    <name>IntroPage</name>
+    <message>
+        <source>&lt;b&gt;Welcome to the installation wizard for Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bem-vindo ao assistente de instalação do Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;This wizard installs Tarnwell&amp;reg; Tenvo on your computer. To continue, click Next.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Este assistente instala o Tarnwell&amp;reg; Tenvo no seu computador. Para continuar, clique em Avançar.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+</context>
+<context>
+    <name>KQDiagEULAPage</name>
+    <message>
+        <source>KQDiagnostic License Agreement</source>
+        <translation>Contrato de licença do KQDiagnostic</translation>
+    </message>
+    <message>
+        <source>Please read the following license agreement.</source>
+        <translation>Leia o contrato de licença a seguir.</translation>
+    </message>
+    <message>
+        <source>Installation of the KQDiagnostic Tool requires acceptance of this additional license agreement.
+Please read and accept the license agreement, or deselect KQDiagnostic installation.</source>
+        <translation>A instalação da ferramenta KQDiagnostic exige a aceitação deste contrato de licença adicional.
+Leia e aceite o contrato de licença ou desmarque a instalação do KQDiagnostic.</translation>
+    </message>
+    <message>
+        <source>I &amp;accept the terms of the license agreement.</source>
+        <translation>&amp;Aceito os termos do contrato de licença.</translation>
+    </message>
+    <message>
+        <source>I &amp;do not accept the terms of the license agreement.</source>
+        <translation>&amp;Não aceito os termos do contrato de licença.</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>KQDiagPage</name>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Executar</translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>&amp;Ignorar</translation>
+    </message>
+    <message>
+        <source>System Diagnostic</source>
+        <translation>Diagnóstico do sistema</translation>
+    </message>
+    <message>
+        <source>Please run a system compatibility diagnostic.</source>
+        <translation>Execute um diagnóstico de compatibilidade do sistema.</translation>
+    </message>
+    <message>
+        <source>We recommend that you run a system compatibility diagnostic before installing.
+The diagnostic runs in a new window and shows its results there,
+with instructions for resolving any configuration issues it finds.
+Please follow those instructions before you create your first backup.</source>
+        <translation>Recomendamos executar um diagnóstico de compatibilidade do sistema antes da instalação.
+O diagnóstico é executado em uma nova janela e mostra nela os resultados,
+com instruções para resolver os problemas de configuração encontrados.
+Siga essas instruções antes de criar o seu primeiro backup.</translation>
+    </message>
+    <message>
+        <source>I &amp;accept the terms of the license agreement. Run diagnostic. (Recommended)</source>
+        <translation>&amp;Aceito os termos do contrato de licença. Executar o diagnóstico. (Recomendado)</translation>
+    </message>
+    <message>
+        <source>I &amp;do not accept the terms of the license agreement. Skip diagnostic.</source>
+        <translation>&amp;Não aceito os termos do contrato de licença. Ignorar o diagnóstico.</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>KQDiagUpgradePage</name>
+    <message>
+        <source>KQDiagnostic License Agreement</source>
+        <translation>Contrato de licença do KQDiagnostic</translation>
+    </message>
+    <message>
+        <source>Please read the following license agreement.</source>
+        <translation>Leia o contrato de licença a seguir.</translation>
+    </message>
+    <message>
+        <source>Use of the KQDiagnostic Tool requires acceptance of this additional license agreement.
+Please read and accept the license agreement. If the license agreement is declined,
+KQDiagnostic will be removed from this machine.</source>
+        <translation>O uso da ferramenta KQDiagnostic exige a aceitação deste contrato de licença adicional.
+Leia e aceite o contrato de licença. Se o contrato de licença for recusado,
+o KQDiagnostic será removido deste computador.</translation>
+    </message>
+    <message>
+        <source>I &amp;accept the terms of the license agreement.</source>
+        <translation>&amp;Aceito os termos do contrato de licença.</translation>
+    </message>
+    <message>
+        <source>I &amp;do not accept the terms of the license agreement.</source>
+        <translation>&amp;Não aceito os termos do contrato de licença.</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Installation Language</source>
+        <translation>Idioma da instalação</translation>
+    </message>
+    <message>
+        <source>Select the language to use for installation.</source>
+        <translation>Selecione o idioma da instalação.</translation>
+    </message>
+    <message>
+        <source>Compatibility Issue</source>
+        <translation>Problema de compatibilidade</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;The wizard has found snapman.sys on this computer. This driver belongs to Acronis&amp;reg; True Image&amp;trade;, which has known compatibility issues with Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo.&lt;br&gt;&lt;br&gt;Uninstall Acronis True Image before you install Tarnwell Tenvo. Knowledge base article 1207 on support.orvenda.com describes how to remove snapman.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;O assistente encontrou o snapman.sys neste computador. Esse driver pertence ao Acronis&amp;reg; True Image&amp;trade;, que tem problemas de compatibilidade conhecidos com o Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo.&lt;br&gt;&lt;br&gt;Desinstale o Acronis True Image antes de instalar o Tarnwell Tenvo. O artigo 1207 da base de conhecimento em support.orvenda.com explica como remover o snapman.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LicensePage</name>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contrato de licença</translation>
+    </message>
+    <message>
+        <source>Please read the following license agreement.</source>
+        <translation>Leia o contrato de licença a seguir.</translation>
+    </message>
+    <message>
+        <source>I &amp;accept the terms of the license agreement.</source>
+        <translation>&amp;Aceito os termos do contrato de licença.</translation>
+    </message>
+    <message>
+        <source>I &amp;do not accept the terms of the license agreement.</source>
+        <translation>&amp;Não aceito os termos do contrato de licença.</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Installing</source>
+        <translation>Instalando</translation>
+    </message>
+    <message>
+        <source>Installation in progress. Do not turn off your computer.</source>
+        <translation>Instalação em andamento. Não desligue o computador.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Instalando...</translation>
+    </message>
+</context>
+<context>
+    <name>RebootPage</name>
+    <message>
+        <source>Installation Successful</source>
+        <translation>Instalação realizada com êxito</translation>
+    </message>
+    <message>
+        <source>Installation Success</source>
+        <translation>Instalação bem-sucedida</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Installation Complete&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Instalação concluída&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo has successfully installed. Before you can use the program, you must restart your computer.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;O Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo foi instalado com êxito. Antes de usar o programa, você precisa reiniciar o computador.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Yes, I want to restart my computer now.</source>
+        <translation>&amp;Sim, quero reiniciar o computador agora.</translation>
+    </message>
+    <message>
+        <source>&amp;No, I will restart my computer later.</source>
+        <translation>&amp;Não, reiniciarei o computador mais tarde.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;(Please note: Backups will not run until the system has been restarted.)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;(Observação: os backups não serão executados até que o sistema seja reiniciado.)&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Click Finish to complete setup.</source>
+        <translation>Clique em Concluir para terminar a instalação.</translation>
+    </message>
+    <message>
+        <source>Please immediately reboot your computer. Backups will not be performed until the system has been restarted.</source>
+        <translation>Reinicie o computador imediatamente. Os backups não serão realizados até que o sistema seja reiniciado.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPage</name>
+    <message>
+        <source>Installation Type</source>
+        <translation>Tipo de instalação</translation>
+    </message>
+    <message>
+        <source>Select an installation type.</source>
+        <translation>Selecione um tipo de instalação.</translation>
+    </message>
+    <message>
+        <source>Select your desired installation type from the options below:</source>
+        <translation>Selecione o tipo de instalação desejado nas opções abaixo:</translation>
+    </message>
+    <message>
+        <source>C&amp;omplete</source>
+        <translation>C&amp;ompleta</translation>
+    </message>
+    <message>
+        <source>C&amp;ustom</source>
+        <translation>&amp;Personalizada</translation>
+    </message>
+    <message>
+        <source>Install with default settings.</source>
+        <translation>Instalar com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>Install with user-specified settings.</source>
+        <translation>Instalar com as configurações escolhidas pelo usuário.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradePage</name>
+    <message>
+        <source>&lt;b&gt;Welcome to the upgrade wizard for Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bem-vindo ao assistente de atualização do Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;This wizard upgrades your Tarnwell&amp;reg; Tenvo installation. To continue, click Next.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Este assistente atualiza a sua instalação do Tarnwell&amp;reg; Tenvo. Para continuar, clique em Avançar.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Newer Version Installed</source>
+        <translation>Versão mais recente instalada</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;The wizard has detected an installed version of Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo that is newer than this version. Setup will abort. If a downgrade to this previous version is desired, uninstall the existing version and then restart the wizard.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;O assistente detectou uma versão instalada do Orvenda&amp;reg; Tarnwell&amp;reg; Tenvo mais recente que esta. A instalação será cancelada. Se quiser voltar para esta versão anterior, desinstale a versão existente e inicie o assistente novamente.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,84 @@
+#include "mode_page.h"
+
+#include "application.h"
+#include "engine_link.h"
+#include "image_label.h"
+#include "saved_command_line.h"
+#include "wizard_state.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kProductKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarnwell";
+// The saved value is read into 1024 wide characters with the terminator; a longer one counts as unreadable.
+constexpr int kSavedLimit = 1023;
+
+}  // namespace
+
+ModePage::ModePage(QWidget* parent) : QWizardPage(parent)
+{
+    label_ = new QLabel(this);
+    label_->setWordWrap(true);
+    modify_ = new QRadioButton(this);
+    repair_ = new QRadioButton(this);
+    uninstall_ = new QRadioButton(this);
+    uninstall_->setChecked(true);
+    retranslateUi();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addSpacing(20);
+    layout->addWidget(imageLabel(":/images/KQwatermark.png", this));
+    layout->addSpacing(50);
+    layout->addWidget(label_);
+    for (QRadioButton* button : {modify_, repair_, uninstall_}) {
+        layout->addSpacing(10);
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+}
+
+void ModePage::initializePage()
+{
+    QString saved = enginelink::readMachineString(kProductKey, "InstallString").value_or(QString());
+    if (saved.size() > kSavedLimit) saved.clear();
+    savedArguments = splitInstallString(saved);
+    for (const QString& word : savedArguments) {
+        if (isOption(word, "OMIT") && !word.contains("UNINSTALLER", Qt::CaseInsensitive)) {
+            omittedFeatures->append(word.mid(5).toUpper());
+        }
+        if (word.compare("ADD=DIAGNOSTICS", Qt::CaseInsensitive) == 0) diagnosticsSelected = true;
+        if (isOption(word, "LANG")) switchLanguage(catalogueCodeOf(word.mid(5)));
+    }
+    // Without a saved install command there is nothing to modify or repair.
+    const bool usable = savedCommandUsable(savedArguments);
+    modify_->setEnabled(usable);
+    repair_->setEnabled(usable);
+}
+
+int ModePage::nextId() const
+{
+    if (modify_->isChecked()) {
+        maintenanceMode = "Modify";
+        return 1;
+    }
+    maintenanceMode = repair_->isChecked() ? "Repair" : "Uninstall";
+    return 3;
+}
+
+void ModePage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    QWizardPage::changeEvent(event);
+}
+
+void ModePage::retranslateUi()
+{
+    label_->setText(tr("<b>Select the desired maintenance operation:</b>"));
+    modify_->setText(tr("&Modify"));
+    repair_->setText(tr("&Repair"));
+    uninstall_->setText(tr("&Uninstall"));
+}

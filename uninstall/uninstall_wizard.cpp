@@ -1,0 +1,47 @@
+#include "uninstall_wizard.h"
+
+#include "maintenance_pages.h"
+#include "mode_page.h"
+#include "wizard_state.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QPixmap>
+
+UninstallWizard::UninstallWizard(QWidget* parent) : QWizard(parent)
+{
+    setPage(ModePageId, new ModePage);
+    setPage(FeaturesPageId, new FeaturesPage);
+    setPage(KQDiagEULAPageId, new KQDiagEULAPage);
+    setPage(InstallPageId, new InstallPage);
+    setPage(ProgressPageId, new ProgressPage);
+    setPage(ConclusionPageId, new ConclusionPage);
+    setStartId(ModePageId);
+    setWizardStyle(QWizard::ModernStyle);
+    retranslateUi();
+    setOption(QWizard::DisabledBackButtonOnLastPage, true);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setPixmap(QWizard::LogoPixmap, QPixmap(":/images/logo.png"));
+    setWindowIcon(QIcon(":/images/icon.png"));
+}
+
+void UninstallWizard::reject()
+{
+    if (closingRefused) return;
+    QWizard::reject();
+}
+
+void UninstallWizard::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    QWizard::changeEvent(event);
+}
+
+void UninstallWizard::retranslateUi()
+{
+    setWindowTitle(tr("Orvenda Maintenance Wizard"));
+    setButtonText(QWizard::NextButton, tr("&Next"));
+    setButtonText(QWizard::BackButton, tr("&Back"));
+    setButtonText(QWizard::CancelButton, tr("&Cancel"));
+    setButtonText(QWizard::FinishButton, tr("&Finish"));
+}
