@@ -59,6 +59,19 @@ private_apt() {
 	apt-get "${opts[@]}" "$@"
 }
 
+# Waits for a background build, saying every half minute how far its log has got.
+wait_showing_progress() {
+	local pid=$1 name=$2 log=$3 seconds=0
+	while kill -0 "$pid" 2>/dev/null; do
+		sleep 1
+		seconds=$((seconds + 1))
+		if [ $((seconds % 30)) = 0 ]; then
+			say "  still building $name after ${seconds}s: $(tail -n 1 "$log" | cut -c1-100)"
+		fi
+	done
+	wait "$pid"
+}
+
 # cached NAME: makes sure the dependency built by scripts/deps.d/NAME.sh is in the cache and prints its folder.
 # The folder's name carries a hash of the recipe, so a changed recipe builds afresh. Builds are locked
 # against each other and made in a scratch folder that is renamed only when complete.
@@ -78,8 +91,9 @@ cached() {
 			mkdir -p "$out.partial"
 			# A process of its own, so that a failing step stops the recipe: bash ignores set -e in a
 			# command whose status is tested.
-			if ! bash -euo pipefail -c 'source "$1"; source "$2"; recipe_build "$3" "$4"' recipe \
-				"$ROOT/scripts/lib/common.sh" "$recipe" "$out.partial" "$out" >"$log" 2>&1; then
+			bash -euo pipefail -c 'source "$1"; source "$2"; recipe_build "$3" "$4"' recipe \
+				"$ROOT/scripts/lib/common.sh" "$recipe" "$out.partial" "$out" >"$log" 2>&1 &
+			if ! wait_showing_progress $! "$name" "$log"; then
 				flock -u "$lockfd"
 				say "building $name failed; the last lines of $log:"
 				tail -n 15 "$log" >&2

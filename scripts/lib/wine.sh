@@ -43,6 +43,7 @@ wine_display() {
 		done
 		if kill -0 "$pid" 2>/dev/null; then
 			echo "$n $pid" >"$state"
+			WINE_DISPLAY_STARTED=$pid
 			export DISPLAY=:$n
 			flock -u "$xfd"
 			return 0
@@ -151,4 +152,14 @@ wine_cleanup() {
 		kill "$pid" 2>/dev/null || true
 		rm -f "$BUILD_DIR/xvfb"
 	fi
+}
+
+# Ends the Wine server of $WINEPREFIX, and the virtual display if this process started it.
+wine_stop() {
+	[ -n "${WINESERVER:-}" ] && "$WINESERVER" -k 2>/dev/null
+	if [ -n "${WINE_DISPLAY_STARTED:-}" ]; then
+		kill "$WINE_DISPLAY_STARTED" 2>/dev/null
+		rm -f "$BUILD_DIR/xvfb"
+	fi
+	return 0
 }
