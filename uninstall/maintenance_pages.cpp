@@ -199,7 +199,7 @@ ConclusionPage::ConclusionPage(QWidget* parent) : QWizardPage(parent)
     yes_->setChecked(true);
     no_ = new QRadioButton(this);
     closing_ = new QLabel(this);
-    retranslateUi(true);
+    retranslateUi();
 
     auto* layout = new QVBoxLayout(this);
     layout->addSpacing(20);
@@ -217,7 +217,7 @@ void ConclusionPage::initializePage()
 {
     yes_->setVisible(installResult == 0);
     no_->setVisible(installResult == 0);
-    retranslateUi(true);
+    retranslateUi();
 }
 
 void ConclusionPage::setVisible(bool visible)
@@ -234,15 +234,18 @@ bool ConclusionPage::validatePage()
 
 void ConclusionPage::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) retranslateUi(false);
+    if (event->type() == QEvent::LanguageChange) {
+        languageChanged_ = true;
+        retranslateUi();
+    }
     QWizardPage::changeEvent(event);
 }
 
-void ConclusionPage::retranslateUi(bool initial)
+void ConclusionPage::retranslateUi()
 {
     yes_->setText(tr("&Yes, I want to restart my computer now."));
     no_->setText(tr("&No, I will restart my computer later."));
-    closing_->setText(initial ? tr("Click Finish to exit.") : tr("Click Finish to exit wizard."));
+    closing_->setText(!languageChanged_ ? tr("Click Finish to exit.") : tr("Click Finish to exit wizard."));
     if (installResult != 0) {
         heading_->setText(tr("<b>Operation Incomplete</b>"));
         text_->setText(tr("<html>The requested operation on your Orvenda&reg; product did not complete. It ended "

@@ -100,11 +100,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void retranslateUi(bool initial);
+    void retranslateUi();
 
     QLabel* heading_ = nullptr;
     QLabel* text_ = nullptr;
     QRadioButton* yes_ = nullptr;
     QRadioButton* no_ = nullptr;
     QLabel* closing_ = nullptr;
+    // The closing text has a second wording once the language has changed.
+    bool languageChanged_ = false;
 };

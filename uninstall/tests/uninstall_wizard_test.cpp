@@ -175,6 +175,11 @@ void UninstallWizardTest::modifyRestoresFeaturesAndLanguage()
              (QStringList{"TarnwellTenvo", "Install", "LANG=de", "TARGET=C:\\Tools\\Omitted Languages", "OMIT=Snapshot",
                           "OMIT=Quillmark", "OMIT=Mount", "OMIT=Ambermoor", "OMIT=Glasswick", "OMIT=UNINSTALLER",
                           "ADD=DIAGNOSTICS"}));
+    // The saved language was switched to at the start, so the closing text has its second wording.
+    QStringList texts;
+    for (QLabel* label : driver.page<ConclusionPage>(ConclusionPageId)->findChildren<QLabel*>()) texts << label->text();
+    QVERIFY2(texts.contains(QString("Klicken Sie auf „Fertig stellen“, um den Assistenten zu beenden.")),
+             qPrintable(texts.join('\n')));
 }
 
 void UninstallWizardTest::modifyAddingDiagnosticNeedsAgreement()

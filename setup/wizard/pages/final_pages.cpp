@@ -101,7 +101,7 @@ ConclusionPage::ConclusionPage(QWidget* parent) : QWizardPage(parent)
     text_ = new QLabel(this);
     text_->setWordWrap(true);
     closing_ = new QLabel(this);
-    retranslateUi(true);
+    retranslateUi();
 
     auto* layout = new QVBoxLayout(this);
     layout->addSpacing(20);
@@ -116,7 +116,7 @@ ConclusionPage::ConclusionPage(QWidget* parent) : QWizardPage(parent)
 
 void ConclusionPage::initializePage()
 {
-    retranslateUi(true);
+    retranslateUi();
 }
 
 void ConclusionPage::setVisible(bool visible)
@@ -127,11 +127,14 @@ void ConclusionPage::setVisible(bool visible)
 
 void ConclusionPage::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) retranslateUi(false);
+    if (event->type() == QEvent::LanguageChange) {
+        languageChanged_ = true;
+        retranslateUi();
+    }
     QWizardPage::changeEvent(event);
 }
 
-void ConclusionPage::retranslateUi(bool initial)
+void ConclusionPage::retranslateUi()
 {
     const int result = installResult;
     closing_->setText(tr("Click Finish to complete setup."));
@@ -143,6 +146,7 @@ void ConclusionPage::retranslateUi(bool initial)
         return;
     }
     heading_->setText(tr("<b>Installation Complete</b>"));
-    text_->setText(initial ? tr("<html>Orvenda&reg; Tarnwell&reg; Tenvo has successfully installed.</html>")
-                           : tr("<html>Orvenda&reg; Tarnwell&reg; Tenvo has successfully installed .</html>"));
+    text_->setText(!languageChanged_
+                       ? tr("<html>Orvenda&reg; Tarnwell&reg; Tenvo has successfully installed.</html>")
+                       : tr("<html>Orvenda&reg; Tarnwell&reg; Tenvo has successfully installed .</html>"));
 }

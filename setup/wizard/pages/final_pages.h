@@ -55,9 +55,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void retranslateUi(bool initial);
+    void retranslateUi();
 
     QLabel* heading_ = nullptr;
     QLabel* text_ = nullptr;
     QLabel* closing_ = nullptr;
+    // The text has a second wording once the language has changed.
+    bool languageChanged_ = false;
 };

@@ -256,6 +256,9 @@ void InstallWizardTest::customFeaturesReachEngine()
                                   "OMIT=Snapshot",  "OMIT=Mount",     "OMIT=Ambermoor", "OMIT=Glasswick",
                                   "OMIT=Quillmark", "ADD=DIAGNOSTICS"};
     QCOMPARE(fakeengine::runs.last().arguments, expected);
+    // The language changed on the first page, so the text has its second wording.
+    QCOMPARE(driver.page<ConclusionPage>(ConclusionPageId)->textLabel()->text(),
+             QString("<html>Orvenda&reg; Tarnwell&reg; Tenvo wurde erfolgreich installiert .</html>"));
 }
 
 void InstallWizardTest::failedRunEndsIncomplete()
