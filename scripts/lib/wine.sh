@@ -97,6 +97,9 @@ wine_prefix() {
 		REG
 		"$WINE" reg import "$(wine_path "$reg")" >/dev/null 2>&1 || die "could not configure $WINEPREFIX"
 		touch "$WINEPREFIX/.tarnwell-ready"
+		# The session that made the prefix cannot start the RPC service that cross-process COM
+		# needs; the tests get a server of their own.
+		"$WINESERVER" -k 2>/dev/null || true
 	fi
 	local adapters=$BUILD_DIR/adapters d exe
 	wine_adapters "$adapters"
