@@ -10,3 +10,6 @@
 #pragma once
 
 int setupMain(int argc, wchar_t** argv);
+
+// Writes the usage text to the debugger output, a message a line; returns 0.
+int printUsage();

@@ -2,6 +2,8 @@
 // where the install wizard takes over when there are no arguments.
 #pragma once
 
+#include "engine.h"
+
 #include <string>
 
 // The program's main function, on the process's arguments as wide text (for the engine) and as
@@ -14,9 +16,6 @@ int parseCommandLine(int argc, wchar_t** argv);
 
 // "Tarnwell", the prior product code whose uninstall key exists, or "NOTHING INSTALLED".
 std::wstring findInstalledProduct();
-
-// Writes the usage text to the debugger output, a message a line; returns 0.
-int printUsage();
 
 // Supplied by the install wizard: builds the application and runs the wizard; returns the exit code.
 int runInstallWizard(int argc, char** argv);

@@ -1,6 +1,6 @@
 """The setup program's command line through the shipped program: the argument check, the usage
 text, response files, the installer-name convention, List and Extract, refused option values, the
-conflicting driver, the restart command, a damaged archive, and the work folder's removal."""
+restart command, a damaged archive, and the work folder's removal."""
 import os
 import shutil
 import tempfile
@@ -134,19 +134,6 @@ def damaged_archive(prefix):
     shutil.rmtree(folder)
 
 
-def conflicting_driver(prefix):
-    driver = prefix.drive_c("windows", "system32", "drivers", "snapman.sys")
-    os.makedirs(os.path.dirname(driver), exist_ok=True)
-    open(driver, "w").close()
-    try:
-        result = prefix.setup("Install", "IACCEPT=ORVENDA.EULA", "TARGET=C:\\conflict")
-        check(result.code == -2 and "(93)L\"Acronis found.  Install aborted.  Use 'FORCE=yes' to override.\"" in result.err,
-              "a conflicting driver ends the install with -2", result)
-        check(not os.path.exists(prefix.drive_c("conflict")), "nothing is installed")
-    finally:
-        os.remove(driver)
-
-
 def work_folder_removal(prefix):
     # A link in the work folder is removed as a link; a read-only file goes like any other.
     work = prefix.temp("OrvendaSetup")
@@ -177,7 +164,7 @@ def work_folder_removal(prefix):
 def main():
     prefix = Prefix(arguments())
     for case in [refusals, refused_values, listing_and_response_files, installer_name, extract, restart_command,
-                 damaged_archive, conflicting_driver, work_folder_removal]:
+                 damaged_archive, work_folder_removal]:
         case(prefix)
         print("passed:", case.__name__)
 

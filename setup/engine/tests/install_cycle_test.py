@@ -58,6 +58,9 @@ def check_installed(prefix):
     # The classes are shared by both registry views.
     command = (prefix.registry("HKLM\\SOFTWARE\\Classes\\kqf.zrmntwiz\\shell\\open\\command", view="64") or {}).get("")
     check(command == f'"{FOLDER}\\zrmntwiz.exe" /MOUNT "%1"', "a double click mounts a full image", command)
+    # This prefix reports Windows 7: the product opens .vhdx files itself.
+    vhdx = prefix.registry("HKLM\\SOFTWARE\\Classes\\.vhdx", view="64") or {}
+    check(vhdx.get("") == "Orvenda.VhdxFile", "before Windows 8 the product opens .vhdx files", vhdx)
     events = prefix.registry("HKLM\\SYSTEM\\CurrentControlSet\\Services\\Eventlog\\Application\\TarnwellSvc") or {}
     check(events.get("EventMessageFile") == FOLDER + "\\TarnwellSvc.exe" and events.get("TypesSupported") == 7,
           "the service's event source", events)
@@ -127,6 +130,10 @@ def hand_over(prefix, payload):
     prefix.forget_standin_calls()
     result = prefix.setup()
     check(result.code == 0 and result.debug == "", "the hand-over shows nothing", result)
+    # The uninstaller is not waited for.
+    deadline = time.time() + 30
+    while not prefix.standin_calls() and time.time() < deadline:
+        time.sleep(0.2)
     calls = prefix.standin_calls()
     check(any(call[0] == FOLDER + "\\Uninstall.exe" and call[1] == f'"{FOLDER}\\Uninstall.exe"' for call in calls),
           "the installed uninstaller is started by its quoted path", calls)

@@ -126,21 +126,22 @@ class Prefix:
 
 
 def parse_export(text, key):
-    """The values of the first section of a registry export."""
-    values, inside = {}, False
+    """The values of the key's section of a registry export, or None when it holds none."""
+    values, inside, found = {}, False, False
     lines = text.replace("\\\r\n  ", "").replace("\\\n  ", "").splitlines()
     for line in lines:
         if line.startswith("["):
             if inside:
                 break
             inside = line[1:-1].lower() == expand_root(key).lower()
+            found = found or inside
             continue
         if not inside or "=" not in line:
             continue
         name, _, data = line.partition("=")
         name = "" if name == "@" else unescape(name[1:-1])
         values[name] = parse_data(data)
-    return values
+    return values if found else None
 
 
 def expand_root(key):

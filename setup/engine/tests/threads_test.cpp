@@ -1,0 +1,58 @@
+// The wizards' worker threads, in a program that carries the payload as the setup program does: the
+// extract pass leaves the agreements and the diagnostic tool in the work folder and stores its
+// result, and the diagnostic thread starts that tool in its pre-install mode without waiting.
+#include "globals.h"
+#include "threads.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::wstring Temp()
+{
+    wchar_t temp[MAX_PATH] = {};
+    GetEnvironmentVariableW(L"TEMP", temp, MAX_PATH);
+    return temp;
+}
+
+std::string StandinLog()
+{
+    wchar_t windows[MAX_PATH] = {};
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    std::ifstream file((std::wstring(windows) + L"\\tarnwell-standins.log").c_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST(Threads, ExtractPassThenTheDiagnosticTool)
+{
+    installResult = 12345;
+    installArguments->clear();
+    *installArguments << QStringLiteral("TarnwellSetup.exe") << QStringLiteral("Extract");
+    InstallThread extract;
+    extract.start(QThread::InheritPriority);
+    ASSERT_TRUE(extract.wait(600000));
+    EXPECT_EQ(installResult, 0);
+    const std::wstring work = Temp() + L"\\OrvendaSetup";
+    EXPECT_NE(GetFileAttributesW((work + L"\\EULA\\en\\EULA.htm").c_str()), INVALID_FILE_ATTRIBUTES);
+    const std::wstring tool = work + L"\\SupportOnly\\bin\\kqdiagnostic.exe";
+    ASSERT_NE(GetFileAttributesW(tool.c_str()), INVALID_FILE_ATTRIBUTES);
+
+    const size_t before = StandinLog().size();
+    KQDiagThread diagnostic;
+    diagnostic.start(QThread::InheritPriority);
+    ASSERT_TRUE(diagnostic.wait(60000));
+    std::string calls;
+    for (int i = 0; i < 300 && calls.find("--preinstall") == std::string::npos; ++i) {
+        Sleep(100);
+        calls = StandinLog().substr(before);
+    }
+    EXPECT_NE(calls.find("kqdiagnostic.exe\" --preinstall|"), std::string::npos) << calls;
+}
+
+}  // namespace
