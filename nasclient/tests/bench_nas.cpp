@@ -38,7 +38,12 @@ void Usage(SIZE_T& memory, DWORD& handles)
     counters.cb = sizeof(counters);
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
     memory = counters.PagefileUsage;
-    GetProcessHandleCount(GetCurrentProcess(), &handles);
+    // Wine's GetProcessHandleCount always gives 0, so the open handles are counted by trying values.
+    handles = 0;
+    for (ULONG_PTR value = 4; value < 0x10000; value += 4) {
+        DWORD flags = 0;
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) ++handles;
+    }
 }
 
 bool BarePost(HINTERNET connection, const std::string& body)
