@@ -81,7 +81,10 @@ def place(entry, destination, options):
             fail(f"the product folder lacks {component}\\{relative}")
         shutil.copyfile(source, destination)
         return
-    if kind in STAND_IN_PROGRAMS:
+    stand_in = options.stand_in_files.get(f"{component}\\{relative}")
+    if stand_in:
+        shutil.copyfile(stand_in, destination)
+    elif kind in STAND_IN_PROGRAMS:
         shutil.copyfile(os.path.join(options.standins, STAND_IN_PROGRAMS[kind]), destination)
     else:
         with open(destination, "w", encoding="utf-8", newline="") as out:
@@ -126,6 +129,8 @@ def main():
     parser.add_argument("--standins", required=True, help="folder of the stand-in programs")
     parser.add_argument("--dist", required=True, help="folder of our built deliverables")
     parser.add_argument("--product", default="", help="folder of the product's own files, one subfolder a component")
+    parser.add_argument("--stand-in", action="append", default=[], metavar="COMPONENT\\PATH=FILE",
+                        help="a working stand-in of a product file, used when no product folder is given")
     parser.add_argument("--unpacker", required=True)
     parser.add_argument("--packer", required=True)
     parser.add_argument("--version", required=True)
@@ -137,6 +142,7 @@ def main():
     if options.product and not os.path.isdir(options.product):
         fail(f"the product folder {options.product} does not exist")
 
+    options.stand_in_files = dict(item.split("=", 1) for item in options.stand_in)
     entries = read_manifest(options.manifest)
     for component in options.pack:
         pack(component, [e for e in entries if e[0] == component], options)
