@@ -24,6 +24,7 @@ def start_menu_file(prefix, name):
 
 def windows_xp(prefix):
     pretend(prefix, "winxp")
+    prefix.forget_standin_calls()
     result = prefix.setup("Install", "IACCEPT=ORVENDA.EULA", "TARGET=" + FOLDER, "LANG=en")
     check(result.code == 0, "the install on Windows XP completes", result)
     shortcut = start_menu_file(prefix, "Tarnwell.url")
@@ -73,6 +74,16 @@ def conflicting_driver(prefix):
         check(result.code == -2 and "(93)L\"Acronis found.  Install aborted.  Use 'FORCE=yes' to override.\"" in result.err,
               "a conflicting driver ends the install with -2", result)
         check(not os.path.exists(prefix.drive_c("conflict")), "nothing is installed")
+        # FORCE=Yes installs all the same and disables the other vendor's driver until the uninstall.
+        snapman = "HKLM\\SYSTEM\\CurrentControlSet\\Services\\snapman"
+        prefix.reg("add", snapman, "/v", "Start", "/t", "REG_DWORD", "/d", "1", "/f", view="64")
+        result = prefix.setup("Install", "IACCEPT=ORVENDA.EULA", "TARGET=C:\\conflict", "FORCE=Yes")
+        check(result.code == 0, "FORCE=Yes installs", result)
+        check((prefix.registry(snapman, view="64") or {}).get("Start") == 4, "the driver is disabled")
+        log = read_text(prefix.drive_c("conflict", "Logs", "installLog.txt"), "cp437")
+        check("Acronis TrueImage component snapman.sys disabled." in log, "and that is logged")
+        check(prefix.setup("Uninstall").code == 0, "the uninstall completes")
+        check((prefix.registry(snapman, view="64") or {}).get("Start") == 0, "the uninstall starts it at boot again")
     finally:
         os.remove(driver)
 
