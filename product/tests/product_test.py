@@ -5,7 +5,6 @@ once restarted, leaves nothing of the product but what is meant to stay."""
 import argparse
 import filecmp
 import os
-import shutil
 import subprocess
 import sys
 
@@ -39,16 +38,6 @@ def arguments():
     parser.add_argument("--client", required=True, help="the 32-bit client of the proxy")
     parser.add_argument("--nas", required=True, help="the first three parts of the daemon's loopback addresses")
     return parser.parse_args()
-
-
-def downloaded_setup(prefix, options):
-    """The setup program in a folder of its own, as an administrator runs it: beside dist/'s other
-    deliverables, the programs that it starts by name would be found there before the installed ones."""
-    folder = prefix.drive_c("Downloads")
-    os.makedirs(folder, exist_ok=True)
-    setup = os.path.join(folder, os.path.basename(options.setup))
-    shutil.copyfile(options.setup, setup)
-    return setup
 
 
 def install(prefix, options, setup):
@@ -111,7 +100,9 @@ def uninstall(prefix, setup):
 def main():
     options = arguments()
     prefix = Prefix(options, "product-life")
-    setup = downloaded_setup(prefix, options)
+    # Run from dist/, beside copies of the programs that the engine starts: it must start the
+    # installed ones all the same.
+    setup = options.setup
     install(prefix, options, setup)
     print("passed: the install leaves our deliverables unchanged and registers the proxy")
     nas_session(prefix, options)

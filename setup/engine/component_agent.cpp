@@ -80,10 +80,10 @@ void InstallAgent(EngineRun& run)
     Run(L"regedit.exe /s /q svcunreg.bin");
     DeleteKey(HKEY_LOCAL_MACHINE, kServiceKey);
     DeleteKey(HKEY_LOCAL_MACHINE, kEventLogKey);
-    Run(L"Ravelin.exe");
-    Run(L"TarnwellSvc.exe /regserver");
-    Run(L"TarnwellSvc.exe /service");
-    Run(L"TarnwellSvc.exe /lang " + run.Language());
+    RunLocal(L"Ravelin.exe");
+    RunLocal(L"TarnwellSvc.exe /regserver");
+    RunLocal(L"TarnwellSvc.exe /service");
+    RunLocal(L"TarnwellSvc.exe /lang " + run.Language());
     if (RestoreServiceConfiguration()) RemoveSavedConfiguration();
     const std::wstring service = run.targetDir + L"\\TarnwellSvc.exe";
     lLog::Write(L"Path for registering service:");
@@ -96,7 +96,7 @@ void InstallAgent(EngineRun& run)
         MOVE_FILE(L".", run.targetDir, L"zrvss64.exe", MOVEFILE_COPY_ALLOWED);
     }
     if (!Enter(run.targetDir)) return;
-    Run(L"zrvss64.exe /RegServer");
+    RunLocal(L"zrvss64.exe /RegServer");
     REMOVE_DIRECTORY(L"x64");
 }
 
@@ -113,16 +113,16 @@ void UninstallAgent(EngineRun& run)
         lReg::CopyKey(HKEY_LOCAL_MACHINE, kServiceKey, kBackupKey);
     // The installed programs do the unregistering, so they run with the install folder current.
     if (Enter(run.targetDir)) {
-        Run(L"TarnwellSvc.exe /unregserver");
+        RunLocal(L"TarnwellSvc.exe /unregserver");
         Run(L"regedit.exe /s /q svcunreg.bin");
     }
     DeleteKey(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\services\\TarnwellSvc");
     DeleteKey(HKEY_LOCAL_MACHINE, kEventLogKey);
-    if (Enter(run.workDir)) Run(L"regtlibv12.exe -u _TarnwellSvc.tlb");
+    if (Enter(run.workDir)) RunLocal(L"regtlibv12.exe -u _TarnwellSvc.tlb");
     if (Enter(run.targetDir)) Run(L"regsvr32.exe /s /u zrimgmnt.dll");
     if (!Enter(run.targetDir)) return;
     DeleteEach(L"TarnwellSvc", kStringFileSuffixes);
-    Run(L"zrvss64.exe /UnregServer");
+    RunLocal(L"zrvss64.exe /UnregServer");
     DeleteEach({L"zrsnap.dll", L"zrvhd.dll", L"svcunreg.bin", L"zrvss64.exe", L"zrsnap64.dll", L"msvcr71.dll",
                 L"ssleay32.dll", L"vixDiskLib.dll", L"vixDiskLibVim.dll", L"SSLlicense.txt", L"restart.cmd",
                 L"TarnwellSvc.exe", L"libeay32.dll", L"zrvhdx.dll", L"Nimbrel.dll", L"zrcommit.dll",

@@ -35,7 +35,7 @@ void InstallConsole(EngineRun& run)
     InstallComponent(run, L"CONSOLE", run.targetDir);
     MOVE_FILE(L"sres", L".", L"Tarnwell_" + run.Language() + L".sres", MOVEFILE_COPY_ALLOWED);
     REMOVE_DIRECTORY(L"sres");
-    Run(L"regtlibv12.exe _TarnwellSvc.tlb");
+    RunLocal(L"regtlibv12.exe _TarnwellSvc.tlb");
     CREATE_DIRECTORY(run.startMenu);
     MakeConsoleShortcut(run);
     if (!FILE_EXISTS(run.programFiles + L"\\Orvenda\\Corvath\\Corvath.exe") && Enter(run.startMenu)) {

@@ -12,7 +12,7 @@ void InstallQuorlvss(EngineRun& run)
     InstallComponent(run, L"QUORLVSS", run.targetDir);
     if (Enter(run.PlatformFolder())) MOVE_FILE(L".", run.targetDir, L"quorlvss.exe", MOVEFILE_COPY_ALLOWED);
     if (!Enter(run.targetDir)) return;
-    Run(L"quorlvss /Service");
+    RunLocal(L"quorlvss /Service");
     lService::Start(L"QUORLVSS");
     RemoveEach({L"x64", L"x86"});
 }
@@ -21,7 +21,7 @@ void UninstallQuorlvss(EngineRun& run)
 {
     if (run.Omitted(L"QUORLVSS")) return;
     lService::Stop(L"QUORLVSS");
-    if (Enter(run.targetDir)) Run(L"quorlvss /Unregister");
+    if (Enter(run.targetDir)) RunLocal(L"quorlvss /Unregister");
     DeleteKey(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\services\\QUORLVSS");
     if (Enter(run.targetDir)) DELETE_FILE(L"quorlvss.exe");
 }

@@ -15,7 +15,7 @@ void InstallSnapshot(EngineRun& run)
             const std::wstring key = kUninstallRoot + std::wstring(SnapshotDriverCode);
             lReg::CreateKey(HKEY_LOCAL_MACHINE, key.c_str(), view);
             lReg::WriteString(HKEY_LOCAL_MACHINE, key.c_str(), L"InstallLocation", run.targetDir, view);
-            Run(L"orvinst.exe orvvsm.inf");
+            RunLocal(L"orvinst.exe orvvsm.inf");
         } else if (Enter(L"Non-PnP")) {
             {
                 lRedirectionOff off(run.system, run.Wow64());
@@ -34,7 +34,7 @@ void UninstallSnapshot(EngineRun& run)
 {
     if (run.Omitted(L"SNAPSHOT")) return;
     if (!run.system.BeforeVista()) {
-        if (!run.Has(L"MODIFY", L"TRUE") && Enter(run.targetDir)) Run(L"orvinst.exe -u");
+        if (!run.Has(L"MODIFY", L"TRUE") && Enter(run.targetDir)) RunLocal(L"orvinst.exe -u");
         return;
     }
     lService::Stop(L"orvvsm");

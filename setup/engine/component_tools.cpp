@@ -67,11 +67,11 @@ void InstallQuillmark(EngineRun& run)
     if (RuntimeInstalled(run)) {
         lLog::Write(L"VC90 redist already installed.");
     } else {
-        Run(L"vcredist_x86.exe /q");
+        RunLocal(L"vcredist_x86.exe /q");
         lLog::Write(RuntimeInstalled(run) ? L"Successfully installed VC90 redist."
                                           : L"Installation of VC90 redist failed.");
     }
-    Run(L"Quillmark.exe --startup manual install");
+    RunLocal(L"Quillmark.exe --startup manual install");
     DELETE_FILE(L"vcredist_x86.exe");
     WriteToolShortcut(run, L"Quillmark.url", L"Quillmark-Client.exe");
 }
@@ -117,8 +117,8 @@ void UninstallQuillmark(EngineRun& run)
     if (run.Omitted(L"QUILLMARK")) return;
     if (Enter(run.targetDir)) {
         lProc::Kill(L"Quillmark-Client.exe");
-        Run(L"Quillmark.exe stop");
-        Run(L"Quillmark.exe remove");
+        RunLocal(L"Quillmark.exe stop");
+        RunLocal(L"Quillmark.exe remove");
         DeleteEach({L"Quillmark.exe", L"Quillmark.exe.manifest", L"Quillmark-Client.exe",
                     L"Quillmark-Client.exe.manifest", L"Quillmark.cfg", L"Quillmark.cfg.bak"});
         if (!run.Omitted(L"GLASSWICK")) RemovePySide(run);

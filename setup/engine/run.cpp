@@ -23,6 +23,11 @@ void Run(const std::wstring& commandLine)
     lProc::Start(commandLine);
 }
 
+void RunLocal(const std::wstring& commandLine)
+{
+    Run(L".\\" + commandLine);
+}
+
 void DeleteEach(const std::wstring& prefix, std::initializer_list<const wchar_t*> suffixes)
 {
     for (const wchar_t* suffix : suffixes) DELETE_FILE(prefix + suffix);

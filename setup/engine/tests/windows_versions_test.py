@@ -38,7 +38,7 @@ def windows_xp(prefix):
     service = prefix.registry(SNAPSHOT_KEY, view="64")
     check(service is not None and service.get("Start") == 4, "the driver's script ran; it stays disabled", service)
     check(prefix.registry(SNAPSHOT_KEY + "\\Group", view="64") is None, "the driver's Group key is removed")
-    check(not any(call[1] == "orvinst.exe orvvsm.inf" for call in prefix.standin_calls()),
+    check(not any(call[1] == ".\\orvinst.exe orvvsm.inf" for call in prefix.standin_calls()),
           "the driver installer does not run")
     vhdx = prefix.registry("HKLM\\SOFTWARE\\Classes\\.vhdx", view="64") or {}
     check(vhdx.get("") == "Orvenda.VhdxFile", "before Windows 8 the product opens .vhdx files", vhdx)
