@@ -6,6 +6,7 @@
 #include "cnasclient.h"
 #include "com_ptr.h"
 #include "module.h"
+#include "registrar.h"
 
 namespace nimbrel {
 
@@ -24,22 +25,9 @@ std::wstring ModulePath()
     }
 }
 
-// The registrar of the system's ATL library, declared from its documented interface. It has external
-// linkage: the compiler drops calls through an interface that it sees no class implement.
-const CLSID kRegistrarClass = {0x44EC053A, 0x400F, 0x11D0, {0x9D, 0xCD, 0x00, 0xA0, 0xC9, 0x03, 0x91, 0xD3}};
-const IID kRegistrarInterface = {0x44EC053B, 0x400F, 0x11D0, {0x9D, 0xCD, 0x00, 0xA0, 0xC9, 0x03, 0x91, 0xD3}};
-struct IRegistrar : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE AddReplacement(LPCOLESTR key, LPCOLESTR item) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ClearReplacements() = 0;
-    virtual HRESULT STDMETHODCALLTYPE ResourceRegisterSz(LPCOLESTR file, LPCOLESTR id, LPCOLESTR type) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ResourceUnregisterSz(LPCOLESTR file, LPCOLESTR id, LPCOLESTR type) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FileRegister(LPCOLESTR file) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FileUnregister(LPCOLESTR file) = 0;
-    virtual HRESULT STDMETHODCALLTYPE StringRegister(LPCOLESTR data) = 0;
-    virtual HRESULT STDMETHODCALLTYPE StringUnregister(LPCOLESTR data) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ResourceRegister(LPCOLESTR file, UINT id, LPCOLESTR type) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ResourceUnregister(LPCOLESTR file, UINT id, LPCOLESTR type) = 0;
-};
+using tarnwell::IRegistrar;
+using tarnwell::kRegistrarClass;
+using tarnwell::kRegistrarInterface;
 
 namespace {
 

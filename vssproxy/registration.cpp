@@ -1,6 +1,7 @@
 #include "registration.h"
 
 #include "com_ref.h"
+#include "registrar.h"
 
 #include <oleauto.h>
 
@@ -9,26 +10,12 @@
 
 namespace zrvss64 {
 
-// The registrar of the platform's COM template library, which applies registry scripts. It has
-// external linkage: an interface type that only this file could see, with no implementation in
-// it, would let the compiler assume its calls never happen.
-struct IRegistrar : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE AddReplacement(LPCOLESTR key, LPCOLESTR item) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ClearReplacements() = 0;
-    virtual HRESULT STDMETHODCALLTYPE ResourceRegisterSz(LPCOLESTR file, LPCOLESTR id, LPCOLESTR type) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ResourceUnregisterSz(LPCOLESTR file, LPCOLESTR id, LPCOLESTR type) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FileRegister(LPCOLESTR file) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FileUnregister(LPCOLESTR file) = 0;
-    virtual HRESULT STDMETHODCALLTYPE StringRegister(LPCOLESTR script) = 0;
-    virtual HRESULT STDMETHODCALLTYPE StringUnregister(LPCOLESTR script) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ResourceRegister(LPCOLESTR file, UINT id, LPCOLESTR type) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ResourceUnregister(LPCOLESTR file, UINT id, LPCOLESTR type) = 0;
-};
+using tarnwell::IRegistrar;
+using tarnwell::kRegistrarClass;
+using tarnwell::kRegistrarInterface;
 
 namespace {
 
-constexpr CLSID kRegistrarClass = {0x44EC053A, 0x400F, 0x11D0, {0x9D, 0xCD, 0x00, 0xA0, 0xC9, 0x03, 0x91, 0xD3}};
-constexpr IID kRegistrarInterface = {0x44EC053B, 0x400F, 0x11D0, {0x9D, 0xCD, 0x00, 0xA0, 0xC9, 0x03, 0x91, 0xD3}};
 constexpr UINT kScriptResource = 100;
 
 HRESULT ProgramPath(std::wstring& path)
