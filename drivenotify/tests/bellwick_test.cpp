@@ -1,5 +1,6 @@
 #include "bellwick_shared.h"
 #include "fake/launch.h"
+#include "fake/version_info.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ namespace {
 using tarnwell::testing::BesideMe;
 using tarnwell::testing::LaunchWithDll;
 using tarnwell::testing::Process;
+using tarnwell::testing::VersionBlock;
+using tarnwell::testing::VersionText;
 
 constexpr DWORD kDriveC = 1u << 2;
 constexpr DWORD kDriveE = 1u << 4;
@@ -169,15 +172,6 @@ TEST(Bellwick, TheRealProgramEndsWithZeroOnClose)
     EXPECT_EQ(process.Wait(30000), 0u);
 }
 
-std::wstring VersionText(const std::vector<BYTE>& block, const wchar_t* name)
-{
-    void* text = nullptr;
-    UINT length = 0;
-    const std::wstring path = std::wstring(L"\\StringFileInfo\\040904b0\\") + name;
-    if (!VerQueryValueW(block.data(), path.c_str(), &text, &length) || !text) return L"";
-    return static_cast<const wchar_t*>(text);
-}
-
 TEST(Bellwick, IsA32BitWindowsProgramWithItsVersionResource)
 {
     HMODULE image = LoadLibraryExW(BELLWICK_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
@@ -189,9 +183,8 @@ TEST(Bellwick, IsA32BitWindowsProgramWithItsVersionResource)
     EXPECT_EQ(nt->OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
     FreeLibrary(image);
 
-    std::vector<BYTE> block(GetFileVersionInfoSizeW(BELLWICK_EXE, nullptr));
+    const std::vector<BYTE> block = VersionBlock(BELLWICK_EXE);
     ASSERT_FALSE(block.empty());
-    ASSERT_TRUE(GetFileVersionInfoW(BELLWICK_EXE, 0, static_cast<DWORD>(block.size()), block.data()));
     EXPECT_EQ(VersionText(block, L"FileVersion"), L"1, 0, 0, 1");
     EXPECT_EQ(VersionText(block, L"FileDescription"),
               L"Bellwick.exe signals File Explorer and other applications when drive letters have been assigned or "

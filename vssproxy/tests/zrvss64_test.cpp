@@ -3,6 +3,7 @@
 // snapshot library recording what reached it.
 #include "snap_stand_in.h"
 #include "zrvss64_h.h"
+#include "fake/version_info.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include <vector>
 
 namespace {
+
+using tarnwell::testing::VersionBlock;
+using tarnwell::testing::VersionText;
 
 const std::wstring kServer = SERVED_DIR L"\\zrvss64.exe";
 constexpr wchar_t kClsid[] = L"{D9F8BBA7-5BEE-4665-ABB4-56FEB0680E61}";
@@ -159,15 +163,6 @@ TEST(Zrvss64Registration, RegistersAndUnregistersExactlyItsEntries)
     EXPECT_EQ(RunServer(Quoted(kServer) + L" /UnregServer"), 0u);
 }
 
-std::wstring VersionText(const std::vector<BYTE>& block, const wchar_t* name)
-{
-    void* text = nullptr;
-    UINT length = 0;
-    const std::wstring path = std::wstring(L"\\StringFileInfo\\040904b0\\") + name;
-    if (!VerQueryValueW(block.data(), path.c_str(), &text, &length) || !text) return L"";
-    return static_cast<const wchar_t*>(text);
-}
-
 TEST(Zrvss64Program, IsA64BitWindowsProgramCarryingItsScriptTypeLibraryAndVersion)
 {
     HMODULE image = LoadLibraryExW(SHIPPED_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
@@ -181,9 +176,8 @@ TEST(Zrvss64Program, IsA64BitWindowsProgramCarryingItsScriptTypeLibraryAndVersio
     EXPECT_NE(FindResourceW(image, MAKEINTRESOURCEW(1), L"TYPELIB"), nullptr);
     FreeLibrary(image);
 
-    std::vector<BYTE> block(GetFileVersionInfoSizeW(SHIPPED_EXE, nullptr));
+    const std::vector<BYTE> block = VersionBlock(SHIPPED_EXE);
     ASSERT_FALSE(block.empty());
-    ASSERT_TRUE(GetFileVersionInfoW(SHIPPED_EXE, 0, static_cast<DWORD>(block.size()), block.data()));
     EXPECT_EQ(VersionText(block, L"FileDescription"), L"Tarnwell VSS 32-to-64 Proxy");
     EXPECT_EQ(VersionText(block, L"InternalName"), L"zrvss64.exe");
     EXPECT_EQ(VersionText(block, L"OriginalFilename"), L"zrvss64.exe");
