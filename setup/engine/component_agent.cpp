@@ -118,7 +118,8 @@ void UninstallAgent(EngineRun& run)
     }
     DeleteKey(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\services\\TarnwellSvc");
     DeleteKey(HKEY_LOCAL_MACHINE, kEventLogKey);
-    if (Enter(run.workDir)) RunLocal(L"regtlibv12.exe -u _TarnwellSvc.tlb");
+    // The type library lies in the work folder; the tool itself was moved into the install folder.
+    if (Enter(run.workDir)) Run(Quoted(run.targetDir + L"\\regtlibv12.exe") + L" -u _TarnwellSvc.tlb");
     if (Enter(run.targetDir)) Run(L"regsvr32.exe /s /u zrimgmnt.dll");
     if (!Enter(run.targetDir)) return;
     DeleteEach(L"TarnwellSvc", kStringFileSuffixes);

@@ -71,7 +71,7 @@ void InstallCleanUp(EngineRun& run)
     }
     lService::Stop(L"QUORLVSS");
     if (run.Wow64()) {
-        RunLocal(L"vssins64.exe /u");
+        if (inTarget) RunLocal(L"vssins64.exe /u");
         lReg::Delete(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\services\\VSSINS64");
     }
     if (inTarget) DELETE_FILE(L"vssins64.exe");

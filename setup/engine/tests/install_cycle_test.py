@@ -142,8 +142,12 @@ def hand_over(prefix, payload):
 
 def uninstall(prefix):
     target = prefix.host(FOLDER)
+    prefix.forget_standin_calls()
     result = prefix.setup("Uninstall")
     check(result.code == 0, "the uninstall completes", result)
+    calls = prefix.standin_calls()
+    check(any(call[0].endswith("\\regtlibv12.exe") and call[1].endswith(" -u _TarnwellSvc.tlb") for call in calls),
+          "the service's type library is unregistered", calls)
     check(prefix.registry(PRODUCT_KEY) is None, "the product's entry is gone")
     check(prefix.registry(SERVICE_KEY, view="64") is None, "the service is gone")
     check(prefix.registry("HKLM\\SOFTWARE\\Mirelith") is None, "the settings key is gone")
