@@ -2,11 +2,10 @@
 
 #include "maintenance_pages.h"
 #include "mode_page.h"
+#include "wizard_look.h"
 #include "wizard_state.h"
 
 #include <QEvent>
-#include <QIcon>
-#include <QPixmap>
 
 UninstallWizard::UninstallWizard(QWidget* parent) : QWizard(parent)
 {
@@ -17,12 +16,8 @@ UninstallWizard::UninstallWizard(QWidget* parent) : QWizard(parent)
     setPage(ProgressPageId, new ProgressPage);
     setPage(ConclusionPageId, new ConclusionPage);
     setStartId(ModePageId);
-    setWizardStyle(QWizard::ModernStyle);
+    applyWizardLook(*this);
     retranslateUi();
-    setOption(QWizard::DisabledBackButtonOnLastPage, true);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setPixmap(QWizard::LogoPixmap, QPixmap(":/images/logo.png"));
-    setWindowIcon(QIcon(":/images/icon.png"));
 }
 
 void UninstallWizard::reject()

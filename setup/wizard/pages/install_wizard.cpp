@@ -3,6 +3,7 @@
 #include "application.h"
 #include "engine_link.h"
 #include "wizard_state.h"
+#include "wizard_look.h"
 
 #include "diagnostic_pages.h"
 #include "destination_page.h"
@@ -15,8 +16,6 @@
 #include "welcome_pages.h"
 
 #include <QEvent>
-#include <QIcon>
-#include <QPixmap>
 
 #include <cstdio>
 #include <unistd.h>
@@ -39,12 +38,8 @@ InstallWizard::InstallWizard(QWidget* parent) : QWizard(parent)
     setPage(RebootPageId, new RebootPage);
     setPage(ConclusionPageId, new ConclusionPage);
     setStartId(LanguagePageId);
-    setWizardStyle(QWizard::ModernStyle);
+    applyWizardLook(*this);
     retranslateUi();
-    setOption(QWizard::DisabledBackButtonOnLastPage, true);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setPixmap(QWizard::LogoPixmap, QPixmap(":/images/logo.png"));
-    setWindowIcon(QIcon(":/images/icon.png"));
 }
 
 void InstallWizard::reject()
