@@ -12,6 +12,8 @@
 namespace {
 
 using tarnwell::testing::BesideMe;
+using tarnwell::testing::ImageKind;
+using tarnwell::testing::KindOf;
 using tarnwell::testing::LaunchWithDll;
 using tarnwell::testing::Process;
 using tarnwell::testing::VersionBlock;
@@ -176,11 +178,9 @@ TEST(Bellwick, IsA32BitWindowsProgramWithItsVersionResource)
 {
     HMODULE image = LoadLibraryExW(BELLWICK_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(image, nullptr);
-    auto* base = reinterpret_cast<const BYTE*>(reinterpret_cast<ULONG_PTR>(image) & ~ULONG_PTR{3});
-    auto* nt =
-        reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    EXPECT_EQ(nt->FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
-    EXPECT_EQ(nt->OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+    const ImageKind kind = KindOf(image);
+    EXPECT_EQ(kind.machine, IMAGE_FILE_MACHINE_I386);
+    EXPECT_EQ(kind.subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
     FreeLibrary(image);
 
     const std::vector<BYTE> block = VersionBlock(BELLWICK_EXE);

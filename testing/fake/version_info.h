@@ -1,4 +1,4 @@
-// Reading the version texts that a shipped program carries.
+// Reading what a shipped program carries: its headers and version texts.
 #pragma once
 
 #include <windows.h>
@@ -7,6 +7,21 @@
 #include <vector>
 
 namespace tarnwell::testing {
+
+struct ImageKind {
+    WORD machine;
+    WORD subsystem;
+};
+
+// The machine and subsystem of a program loaded with LOAD_LIBRARY_AS_DATAFILE. The subsystem stands
+// at the same place in 32-bit and 64-bit headers.
+inline ImageKind KindOf(HMODULE image)
+{
+    auto* base = reinterpret_cast<const BYTE*>(reinterpret_cast<ULONG_PTR>(image) & ~ULONG_PTR{3});
+    auto* nt =
+        reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    return {nt->FileHeader.Machine, nt->OptionalHeader.Subsystem};
+}
 
 // The version block of `file`, empty when it carries none.
 inline std::vector<BYTE> VersionBlock(const wchar_t* file)

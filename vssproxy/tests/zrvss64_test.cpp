@@ -14,6 +14,8 @@
 
 namespace {
 
+using tarnwell::testing::ImageKind;
+using tarnwell::testing::KindOf;
 using tarnwell::testing::VersionBlock;
 using tarnwell::testing::VersionText;
 
@@ -167,11 +169,9 @@ TEST(Zrvss64Program, IsA64BitWindowsProgramCarryingItsScriptTypeLibraryAndVersio
 {
     HMODULE image = LoadLibraryExW(SHIPPED_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(image, nullptr);
-    auto* base = reinterpret_cast<const BYTE*>(reinterpret_cast<ULONG_PTR>(image) & ~ULONG_PTR{3});
-    auto* nt =
-        reinterpret_cast<const IMAGE_NT_HEADERS64*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    EXPECT_EQ(nt->FileHeader.Machine, IMAGE_FILE_MACHINE_AMD64);
-    EXPECT_EQ(nt->OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+    const ImageKind kind = KindOf(image);
+    EXPECT_EQ(kind.machine, IMAGE_FILE_MACHINE_AMD64);
+    EXPECT_EQ(kind.subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
     EXPECT_NE(FindResourceW(image, MAKEINTRESOURCEW(100), L"REGISTRY"), nullptr);
     EXPECT_NE(FindResourceW(image, MAKEINTRESOURCEW(1), L"TYPELIB"), nullptr);
     FreeLibrary(image);
