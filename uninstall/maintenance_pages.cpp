@@ -2,18 +2,13 @@
 
 #include "engine_link.h"
 #include "feature_tree.h"
-#include "image_label.h"
 #include "saved_command_line.h"
 #include "wizard_state.h"
 
-#include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
-#include <QProgressBar>
 #include <QRadioButton>
-#include <QThread>
 #include <QVBoxLayout>
-#include <QWizard>
 
 #include <vector>
 
@@ -62,7 +57,7 @@ void FeaturesPage::initializePage()
 int FeaturesPage::nextId() const
 {
     const bool savedWithDiagnostics = savedArguments.contains("ADD=DIAGNOSTICS", Qt::CaseInsensitive);
-    return diagnosticsSelected && !savedWithDiagnostics ? 2 : 3;
+    return diagnosticsSelected && !savedWithDiagnostics ? KQDiagEULAPageId : InstallPageId;
 }
 
 void FeaturesPage::changeEvent(QEvent* event)
@@ -109,77 +104,29 @@ void KQDiagEULAPage::retranslateUi()
     declineButton()->setText(tr("I &do not accept the terms of the license agreement."));
 }
 
-InstallPage::InstallPage(QWidget* parent) : QWizardPage(parent)
+InstallPage::InstallPage(QWidget* parent) : ReadyPage(parent)
 {
-    label_ = new QLabel(this);
-    label_->setWordWrap(true);
     retranslateUi();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label_);
-    setCommitPage(true);
-}
-
-void InstallPage::setVisible(bool visible)
-{
-    QWizardPage::setVisible(visible);
-    if (visible && wizard()) wizard()->setButtonText(QWizard::CommitButton, tr("&Next"));
-}
-
-void InstallPage::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QWizardPage::changeEvent(event);
 }
 
 void InstallPage::retranslateUi()
 {
     setTitle(tr("Ready to perform changes"));
     setSubTitle(tr("The wizard is ready to perfom the requested operation."));
-    label_->setText(
+    label()->setText(
         tr("Click Next to begin the operation.\n\nIf you want to review or change any of your settings, "
            "click Back. Click Cancel to exit the wizard."));
 }
 
-ProgressPage::ProgressPage(QWidget* parent) : BusyPage(parent)
+ProgressPage::ProgressPage(QWidget* parent) : EngineRunPage(parent)
 {
     retranslateUi();
 }
 
-void ProgressPage::initializePage()
+QStringList ProgressPage::engineArguments()
 {
-    setComplete(false);
-    *installArguments =
-        maintenanceArguments(maintenanceMode, savedArguments, *omittedFeatures, diagnosticsSelected, isWindows2000());
-    thread_ = enginelink::createInstallThread();
-    connect(thread_, &QThread::finished, this, &ProgressPage::installComplete);
-    engineRunning = true;
-    closingRefused = true;
-    thread_->start(QThread::InheritPriority);
-}
-
-void ProgressPage::installComplete()
-{
-    engineRunning = false;
-    closingRefused = false;
-    bar()->setMaximum(1);
-    bar()->setValue(1);
-    setComplete(true);
-    emit completeChanged();
-    if (wizard()) wizard()->next();
-}
-
-void ProgressPage::setVisible(bool visible)
-{
-    BusyPage::setVisible(visible);
-    if (!wizard()) return;
-    wizard()->button(QWizard::BackButton)->setEnabled(!visible);
-    wizard()->button(QWizard::CancelButton)->setEnabled(!visible);
-}
-
-void ProgressPage::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    BusyPage::changeEvent(event);
+    return maintenanceArguments(maintenanceMode, savedArguments, *omittedFeatures, diagnosticsSelected,
+                                isWindows2000());
 }
 
 void ProgressPage::retranslateUi()
@@ -189,72 +136,21 @@ void ProgressPage::retranslateUi()
     label()->setText(tr("Processing"));
 }
 
-ConclusionPage::ConclusionPage(QWidget* parent) : QWizardPage(parent)
+ConclusionPage::ConclusionPage(QWidget* parent) : ClosingPage(Restart::Offered, parent)
 {
-    heading_ = new QLabel(this);
-    heading_->setWordWrap(true);
-    text_ = new QLabel(this);
-    text_->setWordWrap(true);
-    yes_ = new QRadioButton(this);
-    yes_->setChecked(true);
-    no_ = new QRadioButton(this);
-    closing_ = new QLabel(this);
     retranslateUi();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addSpacing(20);
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{imageLabel(":/images/KQwatermark.png", this), heading_, text_, yes_, no_}) {
-        layout->addWidget(widget);
-        layout->addSpacing(10);
-    }
-    layout->addWidget(closing_);
-    layout->addStretch();
-}
-
-// A failed run offers no restart: there is nothing to finalise.
-void ConclusionPage::initializePage()
-{
-    yes_->setVisible(installResult == 0);
-    no_->setVisible(installResult == 0);
-    retranslateUi();
-}
-
-void ConclusionPage::setVisible(bool visible)
-{
-    QWizardPage::setVisible(visible);
-    if (wizard()) wizard()->button(QWizard::CancelButton)->setEnabled(!visible);
-}
-
-bool ConclusionPage::validatePage()
-{
-    if (installResult == 0 && yes_->isChecked()) enginelink::requestRestart();
-    return true;
-}
-
-void ConclusionPage::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        languageChanged_ = true;
-        retranslateUi();
-    }
-    QWizardPage::changeEvent(event);
+    layOutEvenly(":/images/KQwatermark.png");
 }
 
 void ConclusionPage::retranslateUi()
 {
-    yes_->setText(tr("&Yes, I want to restart my computer now."));
-    no_->setText(tr("&No, I will restart my computer later."));
-    closing_->setText(!languageChanged_ ? tr("Click Finish to exit.") : tr("Click Finish to exit wizard."));
-    if (installResult != 0) {
-        heading_->setText(tr("<b>Operation Incomplete</b>"));
-        text_->setText(tr("<html>The requested operation on your Orvenda&reg; product did not complete. It ended "
-                          "with error code %1.</html>")
-                           .arg(installResult));
-        return;
-    }
-    heading_->setText(tr("<b>Operation Complete</b>"));
-    text_->setText(
-        tr("<html>Your Orvenda&reg; product has been successfully modified. Restart your computer to "
-           "finalize changes.</html>"));
+    restartNowButton()->setText(tr("&Yes, I want to restart my computer now."));
+    restartLaterButton()->setText(tr("&No, I will restart my computer later."));
+    closing()->setText(!languageChanged() ? tr("Click Finish to exit.") : tr("Click Finish to exit wizard."));
+    showOutcome(tr("<b>Operation Complete</b>"),
+                tr("<html>Your Orvenda&reg; product has been successfully modified. Restart your computer to "
+                   "finalize changes.</html>"),
+                tr("<b>Operation Incomplete</b>"),
+                tr("<html>The requested operation on your Orvenda&reg; product did not complete. It ended "
+                   "with error code %1.</html>"));
 }

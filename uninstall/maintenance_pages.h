@@ -3,11 +3,11 @@
 #pragma once
 
 #include "agreement_page.h"
-#include "busy_page.h"
+#include "closing_page.h"
+#include "engine_pages.h"
+#include "uninstall_wizard.h"
 
 class FeatureTree;
-class QRadioButton;
-class QThread;
 
 class FeaturesPage : public QWizardPage {
     Q_OBJECT
@@ -34,7 +34,7 @@ public:
     explicit KQDiagEULAPage(QWidget* parent = nullptr);
 
     void initializePage() override;
-    int nextId() const override { return 3; }
+    int nextId() const override { return InstallPageId; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -44,69 +44,41 @@ private:
     void retranslateUi();
 };
 
-class InstallPage : public QWizardPage {
+class InstallPage : public ReadyPage {
     Q_OBJECT
 public:
     explicit InstallPage(QWidget* parent = nullptr);
 
-    int nextId() const override { return 4; }
-    void setVisible(bool visible) override;
+    int nextId() const override { return ProgressPageId; }
 
 protected:
-    void changeEvent(QEvent* event) override;
+    QString commitText() const override { return tr("&Next"); }
 
 private:
-    void retranslateUi();
-
-    QLabel* label_ = nullptr;
+    void retranslateUi() override;
 };
 
-class ProgressPage : public BusyPage {
+class ProgressPage : public EngineRunPage {
     Q_OBJECT
 public:
     explicit ProgressPage(QWidget* parent = nullptr);
 
-    void initializePage() override;
-    void setVisible(bool visible) override;
-    int nextId() const override { return 5; }
-
-public slots:
-    void installComplete();
+    int nextId() const override { return ConclusionPageId; }
 
 protected:
-    void changeEvent(QEvent* event) override;
+    QStringList engineArguments() override;
 
 private:
-    void retranslateUi();
-
-    QThread* thread_ = nullptr;
+    void retranslateUi() override;
 };
 
-class ConclusionPage : public QWizardPage {
+class ConclusionPage : public ClosingPage {
     Q_OBJECT
 public:
     explicit ConclusionPage(QWidget* parent = nullptr);
 
-    void initializePage() override;
-    void setVisible(bool visible) override;
-    bool validatePage() override;
-    int nextId() const override { return -1; }
-
-    QLabel* textLabel() const { return text_; }
-    QRadioButton* restartNowButton() const { return yes_; }
-    QRadioButton* restartLaterButton() const { return no_; }
-
-protected:
-    void changeEvent(QEvent* event) override;
+    int nextId() const override { return NoPageId; }
 
 private:
-    void retranslateUi();
-
-    QLabel* heading_ = nullptr;
-    QLabel* text_ = nullptr;
-    QRadioButton* yes_ = nullptr;
-    QRadioButton* no_ = nullptr;
-    QLabel* closing_ = nullptr;
-    // The closing text has a second wording once the language has changed.
-    bool languageChanged_ = false;
+    void retranslateUi() override;
 };

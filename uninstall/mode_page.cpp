@@ -4,6 +4,7 @@
 #include "engine_link.h"
 #include "image_label.h"
 #include "saved_command_line.h"
+#include "uninstall_wizard.h"
 #include "wizard_state.h"
 
 #include <QEvent>
@@ -63,10 +64,10 @@ int ModePage::nextId() const
 {
     if (modify_->isChecked()) {
         maintenanceMode = "Modify";
-        return 1;
+        return FeaturesPageId;
     }
     maintenanceMode = repair_->isChecked() ? "Repair" : "Uninstall";
-    return 3;
+    return InstallPageId;
 }
 
 void ModePage::changeEvent(QEvent* event)

@@ -4,6 +4,8 @@
 #include <QWizard>
 
 enum UninstallPageId {
+    // What nextId() gives on the last page.
+    NoPageId = -1,
     ModePageId = 0,
     FeaturesPageId = 1,
     KQDiagEULAPageId = 2,

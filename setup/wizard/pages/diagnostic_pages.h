@@ -3,6 +3,7 @@
 #pragma once
 
 #include "agreement_page.h"
+#include "install_wizard.h"
 
 class DiagnosticAgreementPage : public AgreementPage {
     Q_OBJECT
@@ -10,7 +11,7 @@ public:
     explicit DiagnosticAgreementPage(QWidget* parent = nullptr) : AgreementPage(true, parent) {}
 
     void initializePage() override;
-    int nextId() const override { return 13; }
+    int nextId() const override { return InstallPageId; }
 };
 
 class KQDiagEULAPage : public DiagnosticAgreementPage {

@@ -29,7 +29,7 @@ void FeaturesPage::initializePage()
 
 int FeaturesPage::nextId() const
 {
-    return diagnosticsSelected && !field("acceptKQDiagRadioButton").toBool() ? 10 : 13;
+    return diagnosticsSelected && !field("acceptKQDiagRadioButton").toBool() ? KQDiagEULAPageId : InstallPageId;
 }
 
 void FeaturesPage::changeEvent(QEvent* event)

@@ -1,6 +1,8 @@
 // Page 9: the features to install, on the custom path.
 #pragma once
 
+#include "install_wizard.h"
+
 #include <QWizardPage>
 
 class FeatureTree;

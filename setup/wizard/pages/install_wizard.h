@@ -4,6 +4,8 @@
 #include <QWizard>
 
 enum InstallPageId {
+    // What nextId() gives on the last page.
+    NoPageId = -1,
     LanguagePageId = 0,
     UpgradePageId = 1,
     IntroPageId = 2,

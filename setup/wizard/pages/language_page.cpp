@@ -115,10 +115,10 @@ int LanguagePage::nextId() const
     for (const QString& key : enginelink::productKeyNames()) {
         if (installed.compare(key, Qt::CaseInsensitive) == 0) {
             upgradeDetected = true;
-            return 1;
+            return UpgradePageId;
         }
     }
-    return 2;
+    return IntroPageId;
 }
 
 void LanguagePage::changeEvent(QEvent* event)

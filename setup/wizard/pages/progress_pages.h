@@ -1,46 +1,35 @@
 // Pages 13 and 14: ready to install, and the engine run of Install.
 #pragma once
 
-#include "busy_page.h"
+#include "engine_pages.h"
+#include "install_wizard.h"
 
-class QThread;
-
-class InstallPage : public QWizardPage {
+class InstallPage : public ReadyPage {
     Q_OBJECT
 public:
     explicit InstallPage(QWidget* parent = nullptr);
 
-    int nextId() const override { return 14; }
-    void setVisible(bool visible) override;
+    int nextId() const override { return ProgressPageId; }
 
 protected:
-    void changeEvent(QEvent* event) override;
+    QString commitText() const override { return tr("&Install"); }
 
 private:
-    void retranslateUi();
-
-    QLabel* label_ = nullptr;
+    void retranslateUi() override;
 };
 
-class ProgressPage : public BusyPage {
+class ProgressPage : public EngineRunPage {
     Q_OBJECT
 public:
     explicit ProgressPage(QWidget* parent = nullptr);
 
-    void initializePage() override;
-    void setVisible(bool visible) override;
     int nextId() const override;
 
-public slots:
-    void installComplete();
-
 protected:
-    void changeEvent(QEvent* event) override;
+    QStringList engineArguments() override;
 
 private:
-    void retranslateUi();
-
-    QThread* thread_ = nullptr;
+    void retranslateUi() override;
 };
 
 // The engine's argument list for the Install command, from the wizard's choices.
