@@ -104,53 +104,41 @@ void KQDiagEULAPage::retranslateUi()
     declineButton()->setText(tr("I &do not accept the terms of the license agreement."));
 }
 
-InstallPage::InstallPage(QWidget* parent) : ReadyPage(parent)
+InstallPage::InstallPage(QWidget* parent) : ReadyPage(ProgressPageId, parent)
 {
-    retranslateUi();
+    translateWith([this] {
+        setTexts(tr("Ready to perform changes"), tr("The wizard is ready to perfom the requested operation."),
+                 tr("Click Next to begin the operation.\n\nIf you want to review or change any of your settings, "
+                    "click Back. Click Cancel to exit the wizard."),
+                 tr("&Next"));
+    });
 }
 
-void InstallPage::retranslateUi()
+ProgressPage::ProgressPage(QWidget* parent)
+    : EngineRunPage(
+          [] {
+              return maintenanceArguments(maintenanceMode, savedArguments, *omittedFeatures, diagnosticsSelected,
+                                          isWindows2000());
+          },
+          parent)
 {
-    setTitle(tr("Ready to perform changes"));
-    setSubTitle(tr("The wizard is ready to perfom the requested operation."));
-    label()->setText(
-        tr("Click Next to begin the operation.\n\nIf you want to review or change any of your settings, "
-           "click Back. Click Cancel to exit the wizard."));
-}
-
-ProgressPage::ProgressPage(QWidget* parent) : EngineRunPage(parent)
-{
-    retranslateUi();
-}
-
-QStringList ProgressPage::engineArguments()
-{
-    return maintenanceArguments(maintenanceMode, savedArguments, *omittedFeatures, diagnosticsSelected,
-                                isWindows2000());
-}
-
-void ProgressPage::retranslateUi()
-{
-    setTitle(tr("Processing"));
-    setSubTitle(tr("The requested operation is in progress. Do not turn off your computer."));
-    label()->setText(tr("Processing"));
+    translateWith([this] {
+        setTexts(tr("Processing"), tr("The requested operation is in progress. Do not turn off your computer."),
+                 tr("Processing"));
+    });
 }
 
 ConclusionPage::ConclusionPage(QWidget* parent) : ClosingPage(Restart::Offered, parent)
 {
-    retranslateUi();
+    translateWith([this] {
+        setRestartTexts(tr("&Yes, I want to restart my computer now."), tr("&No, I will restart my computer later."));
+        closing()->setText(!languageChanged() ? tr("Click Finish to exit.") : tr("Click Finish to exit wizard."));
+        showOutcome(tr("<b>Operation Complete</b>"),
+                    tr("<html>Your Orvenda&reg; product has been successfully modified. Restart your computer to "
+                       "finalize changes.</html>"),
+                    tr("<b>Operation Incomplete</b>"),
+                    tr("<html>The requested operation on your Orvenda&reg; product did not complete. It ended "
+                       "with error code %1.</html>"));
+    });
     layOutEvenly(":/images/KQwatermark.png");
-}
-
-void ConclusionPage::retranslateUi()
-{
-    restartNowButton()->setText(tr("&Yes, I want to restart my computer now."));
-    restartLaterButton()->setText(tr("&No, I will restart my computer later."));
-    closing()->setText(!languageChanged() ? tr("Click Finish to exit.") : tr("Click Finish to exit wizard."));
-    showOutcome(tr("<b>Operation Complete</b>"),
-                tr("<html>Your Orvenda&reg; product has been successfully modified. Restart your computer to "
-                   "finalize changes.</html>"),
-                tr("<b>Operation Incomplete</b>"),
-                tr("<html>The requested operation on your Orvenda&reg; product did not complete. It ended "
-                   "with error code %1.</html>"));
 }

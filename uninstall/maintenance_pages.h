@@ -48,14 +48,6 @@ class InstallPage : public ReadyPage {
     Q_OBJECT
 public:
     explicit InstallPage(QWidget* parent = nullptr);
-
-    int nextId() const override { return ProgressPageId; }
-
-protected:
-    QString commitText() const override { return tr("&Next"); }
-
-private:
-    void retranslateUi() override;
 };
 
 class ProgressPage : public EngineRunPage {
@@ -64,12 +56,6 @@ public:
     explicit ProgressPage(QWidget* parent = nullptr);
 
     int nextId() const override { return ConclusionPageId; }
-
-protected:
-    QStringList engineArguments() override;
-
-private:
-    void retranslateUi() override;
 };
 
 class ConclusionPage : public ClosingPage {
@@ -78,7 +64,4 @@ public:
     explicit ConclusionPage(QWidget* parent = nullptr);
 
     int nextId() const override { return NoPageId; }
-
-private:
-    void retranslateUi() override;
 };

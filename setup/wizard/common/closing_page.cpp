@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QWizard>
 
-ClosingPage::ClosingPage(Restart restart, QWidget* parent) : QWizardPage(parent)
+ClosingPage::ClosingPage(Restart restart, QWidget* parent) : TranslatedPage(parent)
 {
     heading_ = new QLabel(this);
     heading_->setWordWrap(true);
@@ -32,7 +32,7 @@ void ClosingPage::initializePage()
         yes_->setVisible(installResult == 0);
         no_->setVisible(installResult == 0);
     }
-    retranslateUi();
+    retranslate();
 }
 
 void ClosingPage::setVisible(bool visible)
@@ -49,11 +49,8 @@ bool ClosingPage::validatePage()
 
 void ClosingPage::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) {
-        languageChanged_ = true;
-        retranslateUi();
-    }
-    QWizardPage::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) languageChanged_ = true;
+    TranslatedPage::changeEvent(event);
 }
 
 void ClosingPage::showOutcome(const QString& doneHeading, const QString& doneText, const QString& failedHeading,
@@ -62,6 +59,12 @@ void ClosingPage::showOutcome(const QString& doneHeading, const QString& doneTex
     const bool done = installResult == 0;
     heading_->setText(done ? doneHeading : failedHeading);
     text_->setText(done ? doneText : failedText.arg(installResult));
+}
+
+void ClosingPage::setRestartTexts(const QString& now, const QString& later)
+{
+    yes_->setText(now);
+    no_->setText(later);
 }
 
 void ClosingPage::layOutEvenly(const QString& watermark, QWidget* note)

@@ -1,15 +1,15 @@
 // A wizard's last page: a heading and a text under the watermark, perhaps the choice to restart the
 // computer now or later, and a closing line. Finish requests the restart when it is offered and
 // chosen; after a failed engine run the choice is hidden and no restart is requested. The subclass
-// sets the texts in its own translation context.
+// gives the texts, in its own translation context.
 #pragma once
 
-#include <QWizardPage>
+#include "translated_page.h"
 
 class QLabel;
 class QRadioButton;
 
-class ClosingPage : public QWizardPage {
+class ClosingPage : public TranslatedPage {
     Q_OBJECT
 public:
     enum class Restart { NotOffered, Offered };
@@ -27,7 +27,6 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    virtual void retranslateUi() = 0;
 
     QLabel* heading() const { return heading_; }
     QLabel* closing() const { return closing_; }
@@ -37,6 +36,7 @@ protected:
     // The heading and text of the engine run's outcome; `failedText` takes the result for its %1.
     void showOutcome(const QString& doneHeading, const QString& doneText, const QString& failedHeading,
                      const QString& failedText);
+    void setRestartTexts(const QString& now, const QString& later);
     // 20 pixels, the watermark, then 10 pixels apart: the heading, the text, the restart choice,
     // `note` when given, the closing line; a stretch below.
     void layOutEvenly(const QString& watermark, QWidget* note = nullptr);

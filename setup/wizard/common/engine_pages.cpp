@@ -4,14 +4,13 @@
 #include "wizard_state.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWizard>
 
-ReadyPage::ReadyPage(QWidget* parent) : QWizardPage(parent)
+ReadyPage::ReadyPage(int nextPage, QWidget* parent) : TranslatedPage(parent), nextPage_(nextPage)
 {
     label_ = new QLabel(this);
     label_->setWordWrap(true);
@@ -23,20 +22,25 @@ ReadyPage::ReadyPage(QWidget* parent) : QWizardPage(parent)
 void ReadyPage::setVisible(bool visible)
 {
     QWizardPage::setVisible(visible);
-    if (visible && wizard()) wizard()->setButtonText(QWizard::CommitButton, commitText());
+    if (visible && wizard()) wizard()->setButtonText(QWizard::CommitButton, commit_);
 }
 
-void ReadyPage::changeEvent(QEvent* event)
+void ReadyPage::setTexts(const QString& title, const QString& subTitle, const QString& text, const QString& commit)
 {
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QWizardPage::changeEvent(event);
+    setTitle(title);
+    setSubTitle(subTitle);
+    label_->setText(text);
+    commit_ = commit;
 }
 
-EngineRunPage::EngineRunPage(QWidget* parent) : BusyPage(parent) {}
+EngineRunPage::EngineRunPage(std::function<QStringList()> arguments, QWidget* parent)
+    : BusyPage(parent), arguments_(std::move(arguments))
+{
+}
 
 void EngineRunPage::initializePage()
 {
-    *installArguments = engineArguments();
+    *installArguments = arguments_();
     setComplete(false);
     thread_ = enginelink::createInstallThread();
     connect(thread_, &QThread::finished, this, &EngineRunPage::installComplete);
@@ -62,10 +66,4 @@ void EngineRunPage::setVisible(bool visible)
     if (!wizard()) return;
     wizard()->button(QWizard::BackButton)->setEnabled(!visible);
     wizard()->button(QWizard::CancelButton)->setEnabled(!visible);
-}
-
-void EngineRunPage::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    BusyPage::changeEvent(event);
 }

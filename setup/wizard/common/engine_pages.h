@@ -7,33 +7,36 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QThread;
 
 // The commit page: one word-wrapped text, and the commit button's own caption while it shows.
-class ReadyPage : public QWizardPage {
+class ReadyPage : public TranslatedPage {
     Q_OBJECT
 public:
-    explicit ReadyPage(QWidget* parent = nullptr);
+    ReadyPage(int nextPage, QWidget* parent);
 
+    int nextId() const override { return nextPage_; }
     void setVisible(bool visible) override;
 
 protected:
-    void changeEvent(QEvent* event) override;
-    virtual void retranslateUi() = 0;
-    virtual QString commitText() const = 0;
-    QLabel* label() const { return label_; }
+    void setTexts(const QString& title, const QString& subTitle, const QString& text, const QString& commit);
 
 private:
     QLabel* label_ = nullptr;
+    QString commit_;
+    const int nextPage_;
 };
 
-// Starts the engine on an InstallThread as soon as it is entered. While the run lasts, Back and
-// Cancel are off and the window refuses to close; when the thread has finished, the page is complete
-// and the wizard moves on by itself. The result is then in installResult.
+// Starts the engine on an InstallThread as soon as it is entered, on the argument list that
+// `arguments` builds on the user-interface thread. While the run lasts, Back and Cancel are off and
+// the window refuses to close; when the thread has finished, the page is complete and the wizard
+// moves on by itself. The result is then in installResult.
 class EngineRunPage : public BusyPage {
     Q_OBJECT
 public:
-    explicit EngineRunPage(QWidget* parent = nullptr);
+    EngineRunPage(std::function<QStringList()> arguments, QWidget* parent);
 
     void initializePage() override;
     void setVisible(bool visible) override;
@@ -41,13 +44,8 @@ public:
 public slots:
     void installComplete();
 
-protected:
-    void changeEvent(QEvent* event) override;
-    virtual void retranslateUi() = 0;
-    // The engine argument list, built on the user-interface thread just before the run starts.
-    virtual QStringList engineArguments() = 0;
-
 private:
+    const std::function<QStringList()> arguments_;
     // Kept until the process ends: nothing uses it after finished().
     QThread* thread_ = nullptr;
 };

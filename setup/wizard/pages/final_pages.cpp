@@ -22,7 +22,20 @@ RebootPage::RebootPage(QWidget* parent) : ClosingPage(Restart::Offered, parent)
     okButton_ = new QPushButton;
     notice_->addButton(okButton_, QMessageBox::AcceptRole);
     notice_->setWindowFlags(notice_->windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
-    retranslateUi();
+    translateWith([this] {
+        heading()->setText(tr("<b>Installation Complete</b>"));
+        textLabel()->setText(
+            tr("<html>Orvenda&reg; Tarnwell&reg; Tenvo has successfully installed. Before you can use the "
+               "program, you must restart your computer.</html>"));
+        setRestartTexts(tr("&Yes, I want to restart my computer now."), tr("&No, I will restart my computer later."));
+        note_->setText(tr("<b>(Please note: Backups will not run until the system has been restarted.)</b>"));
+        closing()->setText(tr("Click Finish to complete setup."));
+        notice_->setText(
+            tr("Please immediately reboot your computer. Backups will not be performed until the system "
+               "has been restarted."));
+        okButton_->setText(tr("OK"));
+        notice_->setWindowTitle(!languageChanged() ? tr("Installation Successful") : tr("Installation Success"));
+    });
     layOutEvenly(":/images/Tenvowatermark.png", note_);
 }
 
@@ -43,26 +56,18 @@ void RebootPage::setVisible(bool visible)
     if (visible && wizard()) wizard()->button(QWizard::BackButton)->setEnabled(false);
 }
 
-void RebootPage::retranslateUi()
-{
-    heading()->setText(tr("<b>Installation Complete</b>"));
-    textLabel()->setText(
-        tr("<html>Orvenda&reg; Tarnwell&reg; Tenvo has successfully installed. Before you can use the "
-           "program, you must restart your computer.</html>"));
-    restartNowButton()->setText(tr("&Yes, I want to restart my computer now."));
-    restartLaterButton()->setText(tr("&No, I will restart my computer later."));
-    note_->setText(tr("<b>(Please note: Backups will not run until the system has been restarted.)</b>"));
-    closing()->setText(tr("Click Finish to complete setup."));
-    notice_->setText(
-        tr("Please immediately reboot your computer. Backups will not be performed until the system "
-           "has been restarted."));
-    okButton_->setText(tr("OK"));
-    notice_->setWindowTitle(!languageChanged() ? tr("Installation Successful") : tr("Installation Success"));
-}
-
 ConclusionPage::ConclusionPage(QWidget* parent) : ClosingPage(Restart::NotOffered, parent)
 {
-    retranslateUi();
+    translateWith([this] {
+        closing()->setText(tr("Click Finish to complete setup."));
+        showOutcome(tr("<b>Installation Complete</b>"),
+                    !languageChanged()
+                        ? tr("<html>Orvenda&reg; Tarnwell&reg; Tenvo has successfully installed.</html>")
+                        : tr("<html>Orvenda&reg; Tarnwell&reg; Tenvo has successfully installed .</html>"),
+                    tr("<b>Installation Incomplete</b>"),
+                    tr("<html>The installation of Orvenda&reg; Tarnwell&reg; Tenvo did not complete. Setup "
+                       "ended with error code %1.</html>"));
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addSpacing(20);
@@ -73,15 +78,4 @@ ConclusionPage::ConclusionPage(QWidget* parent) : ClosingPage(Restart::NotOffere
     layout->addSpacing(10);
     layout->addWidget(closing());
     layout->addStretch();
-}
-
-void ConclusionPage::retranslateUi()
-{
-    closing()->setText(tr("Click Finish to complete setup."));
-    showOutcome(tr("<b>Installation Complete</b>"),
-                !languageChanged() ? tr("<html>Orvenda&reg; Tarnwell&reg; Tenvo has successfully installed.</html>")
-                                   : tr("<html>Orvenda&reg; Tarnwell&reg; Tenvo has successfully installed .</html>"),
-                tr("<b>Installation Incomplete</b>"),
-                tr("<html>The installation of Orvenda&reg; Tarnwell&reg; Tenvo did not complete. Setup "
-                   "ended with error code %1.</html>"));
 }

@@ -21,8 +21,6 @@ public:
     QMessageBox* notice() const { return notice_; }
 
 private:
-    void retranslateUi() override;
-
     QLabel* note_ = nullptr;
     QMessageBox* notice_ = nullptr;
     QPushButton* okButton_ = nullptr;
@@ -34,7 +32,4 @@ public:
     explicit ConclusionPage(QWidget* parent = nullptr);
 
     int nextId() const override { return NoPageId; }
-
-private:
-    void retranslateUi() override;
 };

@@ -38,40 +38,31 @@ QStringList buildInstallArguments()
     return words;
 }
 
-InstallPage::InstallPage(QWidget* parent) : ReadyPage(parent)
+InstallPage::InstallPage(QWidget* parent) : ReadyPage(ProgressPageId, parent)
 {
-    retranslateUi();
+    translateWith([this] {
+        setTexts(tr("Ready to Install"), tr("Begin installation."),
+                 tr("Click Install to begin the installation.\n\nTo review or change installation settings, "
+                    "click Back. Click Cancel to exit."),
+                 tr("&Install"));
+    });
 }
 
-void InstallPage::retranslateUi()
+ProgressPage::ProgressPage(QWidget* parent)
+    : EngineRunPage(
+          [this] {
+              if (field("acceptKQDiagUpgradeRadioButton").toBool()) diagnosticsSelected = true;
+              return buildInstallArguments();
+          },
+          parent)
 {
-    setTitle(tr("Ready to Install"));
-    setSubTitle(tr("Begin installation."));
-    label()->setText(
-        tr("Click Install to begin the installation.\n\nTo review or change installation settings, "
-           "click Back. Click Cancel to exit."));
-}
-
-ProgressPage::ProgressPage(QWidget* parent) : EngineRunPage(parent)
-{
-    retranslateUi();
-}
-
-QStringList ProgressPage::engineArguments()
-{
-    if (field("acceptKQDiagUpgradeRadioButton").toBool()) diagnosticsSelected = true;
-    return buildInstallArguments();
+    translateWith([this] {
+        setTexts(tr("Installing"), tr("Installation in progress. Do not turn off your computer."), tr("Installing..."));
+    });
 }
 
 // A failed run ends on the conclusion page, which then says so; no restart is offered for it.
 int ProgressPage::nextId() const
 {
     return offerReboot && installResult == 0 ? RebootPageId : ConclusionPageId;
-}
-
-void ProgressPage::retranslateUi()
-{
-    setTitle(tr("Installing"));
-    setSubTitle(tr("Installation in progress. Do not turn off your computer."));
-    label()->setText(tr("Installing..."));
 }
