@@ -107,6 +107,31 @@ TEST_F(Replies, ThatAreNotAcceptedNeverGiveSuccess)
     EXPECT_EQ(AddGroup(session, L"g"), 1);
 }
 
+TEST_F(Replies, AFailureInsideTheXmlReaderIsAnUnhandledException)
+{
+    const std::wstring path = Spool() + L"\\reader.log";
+    ASSERT_EQ(EnableLogFile(path.c_str(), 1 << 20), 0);
+    const std::string head = "<?xml version=\"1.0\"?><xs:hxm xmlns:xs=\"x\"><xs:transaction id=\"1\">";
+    const std::string end = "</xs:transaction></xs:hxm>";
+    InjectFault(200, head +
+                         "<xs:response><xs:error><xs:error-cause>c</xs:error-cause><xs:error-details>d"
+                         "</xs:error-details></xs:error></xs:response>" +
+                         end);
+    EXPECT_EQ(SendEmail(session, L"s", L"b", L"p"), static_cast<int32_t>(E_POINTER));
+    InjectFault(200,
+                head + "<xs:response status=\"success\"><xs:result><xs:command-s/></xs:result></xs:response>" + end);
+    NASJob* jobs = nullptr;
+    int32_t count = 0;
+    EXPECT_EQ(GetJobs(session, &jobs, &count), static_cast<int32_t>(E_POINTER));
+    EXPECT_EQ(jobs, nullptr);
+    EnableLogFile(nullptr, 0);
+    const std::string log = ReadFileBytes(path);
+    EXPECT_NE(log.find("SendEmail, Unhandled Exception session: [0x"), std::string::npos);
+    EXPECT_NE(log.find("GetJobs, Unhandled Exception <----"), std::string::npos);
+    EXPECT_EQ(log.find("SendEmail error"), std::string::npos);
+    EXPECT_EQ(log.find("GetJobs error"), std::string::npos);
+}
+
 TEST_F(Replies, MutatedDataRepliesHandOutNothingAndNeverCrash)
 {
     const std::string good =
