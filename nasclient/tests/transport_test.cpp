@@ -1,4 +1,8 @@
 // Logging in, the transport's failures, and replies that are refused, cut short or mangled.
+#include <windows.h>
+#include <winhttp.h>
+
+#include "fake/fake_import.h"
 #include "peer_client.h"
 
 namespace nastest {
@@ -130,6 +134,36 @@ TEST_F(Replies, AFailureInsideTheXmlReaderIsAnUnhandledException)
     EXPECT_NE(log.find("GetJobs, Unhandled Exception <----"), std::string::npos);
     EXPECT_EQ(log.find("SendEmail error"), std::string::npos);
     EXPECT_EQ(log.find("GetJobs error"), std::string::npos);
+}
+
+// Under the library, WinHttpQueryDataAvailable reports a few bytes of the body once and then fails
+// as a dropped connection does.
+using QueryDataAvailableFn = BOOL(WINAPI*)(HINTERNET, LPDWORD);
+QueryDataAvailableFn realQueryDataAvailable = nullptr;
+int queries = 0;
+
+BOOL WINAPI DropAfterFirstChunk(HINTERNET request, LPDWORD available)
+{
+    if (queries++ > 0) {
+        SetLastError(ERROR_WINHTTP_CONNECTION_ERROR);
+        return FALSE;
+    }
+    BOOL ok = realQueryDataAvailable(request, available);
+    if (ok && *available > 16) *available = 16;
+    return ok;
+}
+
+TEST_F(Replies, ABodyCutShortWhileWaitingForDataIsNotRead)
+{
+    using tarnwell::testing::ReplaceImport;
+    HMODULE library = GetModuleHandleW(L"Nimbrel.dll");
+    realQueryDataAvailable = ReplaceImport(library, "winhttp.dll", "WinHttpQueryDataAvailable", &DropAfterFirstChunk);
+    ASSERT_NE(realQueryDataAvailable, nullptr);
+    int64_t result = SendEmail(session, L"s", L"b", L"p");
+    ReplaceImport(library, "winhttp.dll", "WinHttpQueryDataAvailable", realQueryDataAvailable);
+    EXPECT_EQ(queries, 2);
+    EXPECT_EQ(result, kBodyNotRead);
+    EXPECT_EQ(SendEmail(session, L"s", L"b", L"p"), 0);  // the whole reply is accepted
 }
 
 TEST_F(Replies, MutatedDataRepliesHandOutNothingAndNeverCrash)
