@@ -9,7 +9,6 @@
 #include "registry.h"
 #include "report.h"
 #include "run.h"
-#include "start.h"
 #include "steps.h"
 
 #include <shlobj.h>
