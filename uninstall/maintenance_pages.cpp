@@ -29,29 +29,28 @@ const std::vector<RestoreRule> kRestoreTable = {
 
 }  // namespace
 
-FeaturesPage::FeaturesPage(QWidget* parent) : QWizardPage(parent)
+FeaturesPage::FeaturesPage(QWidget* parent) : FeatureTreePage(parent)
 {
-    label_ = new QLabel(this);
-    label_->setWordWrap(true);
-    tree_ = new FeatureTree(this);
-    tree_->item(Feature::Diagnostic)->setCheckState(0, Qt::Unchecked);
-    retranslateUi();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label_);
-    layout->addWidget(tree_);
+    tree()->item(Feature::Diagnostic)->setCheckState(0, Qt::Unchecked);
+    translateWith([this] {
+        setTexts(tr("Select Features"), tr("Select the features to be installed or removed."),
+                 tr("Select the features you want to install. Deselect any features you do not want to install "
+                    "or you want removed."),
+                 false);
+    });
 }
 
 void FeaturesPage::initializePage()
 {
     for (const RestoreRule& rule : kRestoreTable) {
         // Glasswick and Quillmark have no items on Windows 2000; their words stay as they are.
-        if (!tree_->item(rule.untick.front())) continue;
+        if (!tree()->item(rule.untick.front())) continue;
         const int found = omittedFeatures->indexOf(rule.word);
         if (found < 0) continue;
         omittedFeatures->removeAt(found);
-        for (Feature feature : rule.untick) tree_->setTicked(feature, false);
+        for (Feature feature : rule.untick) tree()->setTicked(feature, false);
     }
-    if (diagnosticsSelected) tree_->setTicked(Feature::Diagnostic, true);
+    if (diagnosticsSelected) tree()->setTicked(Feature::Diagnostic, true);
 }
 
 int FeaturesPage::nextId() const
@@ -60,25 +59,9 @@ int FeaturesPage::nextId() const
     return diagnosticsSelected && !savedWithDiagnostics ? KQDiagEULAPageId : InstallPageId;
 }
 
-void FeaturesPage::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QWizardPage::changeEvent(event);
-}
-
-void FeaturesPage::retranslateUi()
-{
-    setTitle(tr("Select Features"));
-    setSubTitle(tr("Select the features to be installed or removed."));
-    label_->setText(
-        tr("Select the features you want to install. Deselect any features you do not want to install "
-           "or you want removed."));
-    tree_->retranslate(false);
-}
-
 KQDiagEULAPage::KQDiagEULAPage(QWidget* parent) : AgreementPage(true, parent)
 {
-    retranslateUi();
+    translateWith([this] { setDiagnosticAgreementTexts(*this); });
     registerField("acceptKQDiagEULARadioButton*", acceptButton());
 }
 
@@ -87,30 +70,13 @@ void KQDiagEULAPage::initializePage()
     showFile(":/KQDiagEULA.txt", false);
 }
 
-void KQDiagEULAPage::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    AgreementPage::changeEvent(event);
-}
-
-void KQDiagEULAPage::retranslateUi()
-{
-    setTitle(tr("KQDiagnostic License Agreement"));
-    setSubTitle(tr("Please read the following license agreement."));
-    explanationLabel()->setText(
-        tr("Installation of the KQDiagnostic Tool requires acceptance of this additional license agreement.\n"
-           "Please read and accept the license agreement, or deselect KQDiagnostic installation."));
-    acceptButton()->setText(tr("I &accept the terms of the license agreement."));
-    declineButton()->setText(tr("I &do not accept the terms of the license agreement."));
-}
-
 InstallPage::InstallPage(QWidget* parent) : ReadyPage(ProgressPageId, parent)
 {
     translateWith([this] {
         setTexts(tr("Ready to perform changes"), tr("The wizard is ready to perfom the requested operation."),
+                 tr("&Next"),
                  tr("Click Next to begin the operation.\n\nIf you want to review or change any of your settings, "
-                    "click Back. Click Cancel to exit the wizard."),
-                 tr("&Next"));
+                    "click Back. Click Cancel to exit the wizard."));
     });
 }
 

@@ -1,47 +1,20 @@
-// Pages 1 to 5 of the maintenance wizard: the features and the diagnostic tool's agreement of a
-// Modify, then ready, progress and conclusion.
+// Pages 1 to 5 of the maintenance wizard: the features of a Modify, ready, progress and conclusion,
+// and the diagnostic tool's agreement that a Modify may need.
 #pragma once
 
 #include "agreement_page.h"
 #include "closing_page.h"
 #include "engine_pages.h"
+#include "feature_tree_page.h"
 #include "uninstall_wizard.h"
 
-class FeatureTree;
-
-class FeaturesPage : public QWizardPage {
+class FeaturesPage : public FeatureTreePage {
     Q_OBJECT
 public:
     explicit FeaturesPage(QWidget* parent = nullptr);
 
-    void initializePage() override;
     int nextId() const override;
-    FeatureTree* tree() const { return tree_; }
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    void retranslateUi();
-
-    QLabel* label_ = nullptr;
-    FeatureTree* tree_ = nullptr;
-};
-
-class KQDiagEULAPage : public AgreementPage {
-    Q_OBJECT
-public:
-    explicit KQDiagEULAPage(QWidget* parent = nullptr);
-
     void initializePage() override;
-    int nextId() const override { return InstallPageId; }
-
-protected:
-    void changeEvent(QEvent* event) override;
-    QString printText() const override { return tr("&Print"); }
-
-private:
-    void retranslateUi();
 };
 
 class InstallPage : public ReadyPage {
@@ -64,4 +37,16 @@ public:
     explicit ConclusionPage(QWidget* parent = nullptr);
 
     int nextId() const override { return NoPageId; }
+};
+
+class KQDiagEULAPage : public AgreementPage {
+    Q_OBJECT
+public:
+    explicit KQDiagEULAPage(QWidget* parent = nullptr);
+
+    void initializePage() override;
+    int nextId() const override { return InstallPageId; }
+
+protected:
+    QString printText() const override { return tr("&Print"); }
 };

@@ -21,7 +21,7 @@ constexpr int kSavedLimit = 1023;
 
 }  // namespace
 
-ModePage::ModePage(QWidget* parent) : QWizardPage(parent)
+ModePage::ModePage(QWidget* parent) : TranslatedPage(parent)
 {
     label_ = new QLabel(this);
     label_->setWordWrap(true);
@@ -29,7 +29,12 @@ ModePage::ModePage(QWidget* parent) : QWizardPage(parent)
     repair_ = new QRadioButton(this);
     uninstall_ = new QRadioButton(this);
     uninstall_->setChecked(true);
-    retranslateUi();
+    translateWith([this] {
+        label_->setText(tr("<b>Select the desired maintenance operation:</b>"));
+        modify_->setText(tr("&Modify"));
+        repair_->setText(tr("&Repair"));
+        uninstall_->setText(tr("&Uninstall"));
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addSpacing(20);
@@ -72,18 +77,4 @@ int ModePage::nextId() const
     }
     maintenanceMode = repair_->isChecked() ? "Repair" : "Uninstall";
     return InstallPageId;
-}
-
-void ModePage::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QWizardPage::changeEvent(event);
-}
-
-void ModePage::retranslateUi()
-{
-    label_->setText(tr("<b>Select the desired maintenance operation:</b>"));
-    modify_->setText(tr("&Modify"));
-    repair_->setText(tr("&Repair"));
-    uninstall_->setText(tr("&Uninstall"));
 }

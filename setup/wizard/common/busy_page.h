@@ -1,7 +1,7 @@
 // A page that waits for an engine run: a label over a busy indicator, complete only once the run ended.
 #pragma once
 
-#include "translated_page.h"
+#include "translated.h"
 
 class QLabel;
 class QProgressBar;

@@ -4,7 +4,7 @@
 // gives the texts, in its own translation context.
 #pragma once
 
-#include "translated_page.h"
+#include "translated.h"
 
 class QLabel;
 class QRadioButton;

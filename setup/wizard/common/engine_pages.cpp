@@ -25,7 +25,7 @@ void ReadyPage::setVisible(bool visible)
     if (visible && wizard()) wizard()->setButtonText(QWizard::CommitButton, commit_);
 }
 
-void ReadyPage::setTexts(const QString& title, const QString& subTitle, const QString& text, const QString& commit)
+void ReadyPage::setTexts(const QString& title, const QString& subTitle, const QString& commit, const QString& text)
 {
     setTitle(title);
     setSubTitle(subTitle);

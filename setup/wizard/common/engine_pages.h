@@ -21,7 +21,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    void setTexts(const QString& title, const QString& subTitle, const QString& text, const QString& commit);
+    void setTexts(const QString& title, const QString& subTitle, const QString& commit, const QString& text);
 
 private:
     QLabel* label_ = nullptr;

@@ -20,11 +20,7 @@ public:
     explicit KQDiagEULAPage(QWidget* parent = nullptr);
 
 protected:
-    void changeEvent(QEvent* event) override;
     QString printText() const override { return tr("&Print"); }
-
-private:
-    void retranslateUi();
 };
 
 class KQDiagUpgradePage : public DiagnosticAgreementPage {
@@ -33,9 +29,5 @@ public:
     explicit KQDiagUpgradePage(QWidget* parent = nullptr);
 
 protected:
-    void changeEvent(QEvent* event) override;
     QString printText() const override { return tr("&Print"); }
-
-private:
-    void retranslateUi();
 };

@@ -38,16 +38,6 @@ QStringList buildInstallArguments()
     return words;
 }
 
-InstallPage::InstallPage(QWidget* parent) : ReadyPage(ProgressPageId, parent)
-{
-    translateWith([this] {
-        setTexts(tr("Ready to Install"), tr("Begin installation."),
-                 tr("Click Install to begin the installation.\n\nTo review or change installation settings, "
-                    "click Back. Click Cancel to exit."),
-                 tr("&Install"));
-    });
-}
-
 ProgressPage::ProgressPage(QWidget* parent)
     : EngineRunPage(
           [this] {
@@ -65,4 +55,13 @@ ProgressPage::ProgressPage(QWidget* parent)
 int ProgressPage::nextId() const
 {
     return offerReboot && installResult == 0 ? RebootPageId : ConclusionPageId;
+}
+
+InstallPage::InstallPage(QWidget* parent) : ReadyPage(ProgressPageId, parent)
+{
+    translateWith([this] {
+        setTexts(tr("Ready to Install"), tr("Begin installation."), tr("&Install"),
+                 tr("Click Install to begin the installation.\n\nTo review or change installation settings, "
+                    "click Back. Click Cancel to exit."));
+    });
 }
