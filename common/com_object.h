@@ -47,8 +47,7 @@ private:
         STDMETHODIMP QueryInterface(REFIID iid, void** object) override
         {
             if (!object) return E_POINTER;
-            *object = iid == IID_IUnknown ? static_cast<IUnknown*>(this)
-                                          : static_cast<Derived&>(owner).Interface(iid);
+            *object = iid == IID_IUnknown ? static_cast<IUnknown*>(this) : static_cast<Derived&>(owner).Interface(iid);
             if (!*object) return E_NOINTERFACE;
             static_cast<IUnknown*>(*object)->AddRef();
             return S_OK;
