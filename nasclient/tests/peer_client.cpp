@@ -58,9 +58,9 @@ std::string Head(int number)
     return ReadFileBytes(Numbered(number, L"head"));
 }
 
-void InjectFault(int status, const std::string& body)
+void InjectFault(int status, const std::string& body, size_t length)
 {
-    std::string data = std::to_string(status) + "\n" + body;
+    std::string data = std::to_string(status) + (length ? " " + std::to_string(length) : "") + "\n" + body;
     std::wstring temporary = Spool() + L"\\fault.tmp";
     HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
