@@ -2,6 +2,7 @@
 text, response files, the installer-name convention, List and Extract, refused option values, the
 restart command, a damaged archive, and the work folder's removal."""
 import os
+import re
 import shutil
 import tempfile
 
@@ -35,6 +36,10 @@ NAMES = ['"AGENT"', '"AMBERMOOR"', '"CONSOLE"', '"DEFAULT"', '"DIAGNOSTICS"', '"
          '"QUILLMARK"', '"QUORLVSS"', '"SNAPSHOT"', '"UNINSTALL"', '"WSC"']
 
 
+def bare_line_feeds(text):
+    return re.findall(r"(?<!\r)\n", text)
+
+
 def refusals(prefix):
     # Refused words and words the engine does not know both end with the usage text and -1; Help with 0.
     for args, code in [(["Install", "TARGET=D:\\x"], -1), (["/Helpme"], -1), (["Remove"], -1), ([""], -1),
@@ -52,11 +57,19 @@ def refused_values(prefix):
         result = prefix.setup("install", "iaccept=orvenda.eula", "LANG=" + value)
         check(result.code == -1 and f"LANG={value}" in result.err, f"LANG={value} is refused", result)
     check(os.path.exists(marker), "a refused LANG touches nothing")
+    # The saved install command line is read back into 1,024 characters: a longer one is refused.
+    words = ["ORV-Tarnwell-Setup.exe", "Install", "IACCEPT=ORVENDA.EULA", "LANG=de", "TARGET=C:\\Long"]
+    note = "NOTE=" + "n" * (1025 - sum(len(word) + 3 for word in words) - len("NOTE=") - 3)
+    result = prefix.setup(*words[1:], note)
+    check(result.code == -1 and '\r\n(62)"InstallString too long":  -1\r\n' in result.err,
+          "a saved install command line of 1,025 characters is refused", result)
+    check(os.path.exists(marker) and not os.path.exists(prefix.drive_c("Long")), "the refusal touches nothing")
 
 
 def listing_and_response_files(prefix):
     result = prefix.run_wine([prefix.options.setup, "List"])
-    check(result.code == 0 and result.out.split() == NAMES, "List names every resource", result)
+    check(result.code == 0 and result.out == "".join(name + "\r\n" for name in NAMES),
+          "List names every resource, each on a line of its own that ends in CR LF", repr(result.out))
     folder = prefix.temp()
     with open(os.path.join(folder, "answers.iss"), "w", newline="") as answers:
         answers.write("List\r\nignored second line\r\n")
@@ -78,10 +91,23 @@ def installer_name(prefix):
     result = prefix.setup("/q", program=msiexec)
     check(result.code == -1 and result.debug == USAGE, "/q under an installer name reaches the engine", result)
     result = prefix.setup("/x", program=msiexec)
-    check(result.code == -1 and '(253)L"Product is not installed"' in result.err, "/x uninstalls", result)
+    check(result.code == -1 and '\r\n(253)L"Product is not installed":  -1\r\n' in result.err, "/x uninstalls",
+          result)
+    check(not bare_line_feeds(result.err), "every line of standard error ends in CR LF", repr(result.err))
     result = prefix.setup("/i", program=msiexec)
     check(result.code == -1 and result.debug == USAGE, "/i installs only with the agreement", result)
     shutil.rmtree(folder)
+
+
+def start_menu_lookups(prefix):
+    # The common programs folder is looked up twice, once for each start-menu folder.
+    fake = os.path.join(prefix.options.helpers, "folder_fake.dll")
+    for call, report in [(1, "(34)lEnv::GetFolder(0X0017, OldStartMenu)"), (2, "(37)lEnv::GetFolder(0X0017, StartMenu)")]:
+        result = prefix.run_wine([prefix.options.launcher, windows_path(fake), "C:\\",
+                                  f'"{windows_path(prefix.options.setup)}" Help'],
+                                 env={"SETUP_FAILING_FOLDER_CALL": str(call)})
+        check(result.code == 3 and f"\r\n{report}:  " in result.err and result.err.count("GetFolder") == 1,
+              f"a failing lookup number {call} is reported as {report}", result)
 
 
 def extract(prefix):
@@ -163,7 +189,8 @@ def work_folder_removal(prefix):
 
 def main():
     prefix = Prefix(arguments())
-    for case in [refusals, refused_values, listing_and_response_files, installer_name, extract, restart_command,
+    for case in [refusals, refused_values, listing_and_response_files, installer_name, start_menu_lookups, extract,
+                 restart_command,
                  damaged_archive, work_folder_removal]:
         case(prefix)
         print("passed:", case.__name__)
