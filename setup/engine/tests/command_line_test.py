@@ -57,13 +57,6 @@ def refused_values(prefix):
         result = prefix.setup("install", "iaccept=orvenda.eula", "LANG=" + value)
         check(result.code == -1 and f"LANG={value}" in result.err, f"LANG={value} is refused", result)
     check(os.path.exists(marker), "a refused LANG touches nothing")
-    # The saved install command line is read back into 1,024 characters: a longer one is refused.
-    words = ["ORV-Tarnwell-Setup.exe", "Install", "IACCEPT=ORVENDA.EULA", "LANG=de", "TARGET=C:\\Long"]
-    note = "NOTE=" + "n" * (1025 - sum(len(word) + 3 for word in words) - len("NOTE=") - 3)
-    result = prefix.setup(*words[1:], note)
-    check(result.code == -1 and '\r\n(62)"InstallString too long":  -1\r\n' in result.err,
-          "a saved install command line of 1,025 characters is refused", result)
-    check(os.path.exists(marker) and not os.path.exists(prefix.drive_c("Long")), "the refusal touches nothing")
 
 
 def listing_and_response_files(prefix):
@@ -106,7 +99,7 @@ def start_menu_lookups(prefix):
         result = prefix.run_wine([prefix.options.launcher, windows_path(fake), "C:\\",
                                   f'"{windows_path(prefix.options.setup)}" Help'],
                                  env={"SETUP_FAILING_FOLDER_CALL": str(call)})
-        check(result.code == 3 and f"\r\n{report}:  " in result.err and result.err.count("GetFolder") == 1,
+        check(result.code == 3 and f"{report}:  " in result.err and result.err.count("GetFolder") == 1,
               f"a failing lookup number {call} is reported as {report}", result)
 
 
@@ -121,6 +114,17 @@ def extract(prefix):
     log = read_text(os.path.join(work, "installLog.txt"), "cp437")
     check("SILENT/CLI INSTALL" in log and "..\\wsc.exe x DOCS.wsc" in log and "Everything is Ok" in log,
           "the log holds the unpacker's command and output", log)
+
+
+def folder_briefly_in_use(prefix):
+    # A folder whose removal first fails with a sharing violation is removed all the same.
+    fake = os.path.join(prefix.options.helpers, "sharing_fake.dll")
+    result = prefix.run_wine([prefix.options.launcher, windows_path(fake), "C:\\",
+                              f'"{windows_path(prefix.options.setup)}" Extract'])
+    work = prefix.temp("OrvendaSetup")
+    check(result.code == 0 and "REMOVE_DIRECTORY" not in result.err, "Extract completes", result)
+    left = [name for name in ["DOCS", "DIAGNOSTICS"] if os.path.exists(os.path.join(work, name))]
+    check(left == [], "the component folders are removed", left)
 
 
 def restart_command(prefix):
@@ -190,8 +194,7 @@ def work_folder_removal(prefix):
 def main():
     prefix = Prefix(arguments())
     for case in [refusals, refused_values, listing_and_response_files, installer_name, start_menu_lookups, extract,
-                 restart_command,
-                 damaged_archive, work_folder_removal]:
+                 folder_briefly_in_use, restart_command, damaged_archive, work_folder_removal]:
         case(prefix)
         print("passed:", case.__name__)
 

@@ -103,6 +103,19 @@ def uninstaller_reads_saved_line(prefix, helpers):
     prefix.reg("add", PRODUCT_KEY, "/v", "InstallString", "/d", saved, "/f")
 
 
+def longer_line_refused(prefix):
+    # One character more than the uninstaller can read back is refused before anything is touched.
+    marker = prefix.temp("OrvendaSetup", "left-by-an-earlier-run.txt")
+    os.makedirs(os.path.dirname(marker), exist_ok=True)
+    open(marker, "w").close()
+    before = prefix.registry(PRODUCT_KEY)
+    result = prefix.setup(*INSTALL[:-1], NOTE + "n")
+    check(result.code == -1 and '\r\n(62)"InstallString too long":  -1\r\n' in result.err,
+          "a saved install command line of 1,025 characters is refused", result)
+    check(os.path.exists(marker) and prefix.registry(PRODUCT_KEY) == before, "the refusal touches nothing")
+    os.remove(marker)
+
+
 def service_running(prefix):
     events = [call[1] for call in prefix.standin_calls() if call[0].endswith("\\TarnwellSvc.exe")
               and call[1] in ("service running", "service stopped")]
@@ -189,6 +202,8 @@ def main():
     print("passed: the installed product")
     uninstaller_reads_saved_line(prefix, options.helpers)
     print("passed: the uninstaller reads the saved install command line")
+    longer_line_refused(prefix)
+    print("passed: a longer saved install command line is refused")
     upgrade_over_file_in_use(prefix, options.helpers)
     print("passed: the upgrade over a file in use")
     hand_over(prefix, options.payload)
