@@ -1,23 +1,15 @@
 #include "mode_page.h"
 
 #include "application.h"
-#include "engine_link.h"
 #include "image_label.h"
 #include "saved_command_line.h"
 #include "wizard_state.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kProductKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarnwell";
-// The saved value is read into 1024 wide characters with the terminator; a longer one counts as unreadable.
-constexpr int kSavedLimit = 1023;
-
-}  // namespace
 
 ModePage::ModePage(QWidget* parent) : QWizardPage(parent)
 {
@@ -43,9 +35,7 @@ ModePage::ModePage(QWidget* parent) : QWizardPage(parent)
 
 void ModePage::initializePage()
 {
-    QString saved = enginelink::readMachineString(kProductKey, "InstallString").value_or(QString());
-    if (saved.size() > kSavedLimit) saved.clear();
-    savedArguments = splitInstallString(saved);
+    savedArguments = splitInstallString(readInstallString());
     for (const QString& word : savedArguments) {
         if (isOption(word, "OMIT") && !word.contains("UNINSTALLER", Qt::CaseInsensitive)) {
             omittedFeatures->append(word.mid(5).toUpper());
@@ -53,6 +43,9 @@ void ModePage::initializePage()
         if (word.compare("ADD=DIAGNOSTICS", Qt::CaseInsensitive) == 0) diagnosticsSelected = true;
         if (isOption(word, "LANG")) switchLanguage(catalogueCodeOf(word.mid(5)));
     }
+    // This runs while the window is first shown, which sizes it right after; Qt only posts the language
+    // change, so deliver it now, or the window keeps the size of the English texts.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     // Without a saved install command there is nothing to modify or repair.
     const bool usable = savedCommandUsable(savedArguments);
     modify_->setEnabled(usable);
