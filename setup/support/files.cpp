@@ -166,7 +166,7 @@ bool lFile::Create(const std::wstring& path, DWORD disposition)
 bool lFile::Write(const void* buffer, DWORD length)
 {
     DWORD wrote = 0;
-    if (!WriteFile(handle_, buffer, length, &wrote, nullptr)) {
+    if (!WriteFile(Get(), buffer, length, &wrote, nullptr)) {
         lError::Report(L"WriteFile(handle, buf, len, &wrote, 0)", GetLastError(), 68);
         return false;
     }
