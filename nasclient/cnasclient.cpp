@@ -409,19 +409,20 @@ HRESULT Cnasclient::processrequest(HINTERNET request, BSTR* result)
 {
     std::string bytes;
     bool lastReadDelivered = false;
-    bool readFailed = false;
+    bool cutShort = false;  // what came is handed back, but it is no reply
     for (;;) {
         DWORD available = 0;
         if (!WinHttpQueryDataAvailable(request, &available)) {
             LogStep(L"processrequest, WinHttpQueryDataAvailable");
-            available = 0;
+            cutShort = true;
+            break;
         }
         if (available == 0) break;
         std::vector<char> chunk(available);
         DWORD read = 0;
         if (!WinHttpReadData(request, chunk.data(), available, &read)) {
             LogStep(L"processrequest, WinHttpReadData");
-            readFailed = true;  // the body is cut short: what came is handed back, but it is no reply
+            cutShort = true;
             break;
         }
         bytes.append(chunk.data(), read);
@@ -432,7 +433,7 @@ HRESULT Cnasclient::processrequest(HINTERNET request, BSTR* result)
     LogStep(L"processrequest, MultiByteToWideChar");
     LogPrintf(L"Send, result: %s", MaskElements(text, {L"Password", L"encryptkey"}).c_str());
     if (result) *result = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    return lastReadDelivered && !readFailed ? S_OK : E_FAIL;
+    return lastReadDelivered && !cutShort ? S_OK : E_FAIL;
 }
 
 }  // namespace nimbrel

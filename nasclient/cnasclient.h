@@ -97,6 +97,7 @@ private:
     bool LoginPass(HINTERNET request, const std::wstring& userName, const std::wstring& userPswd,
                    const std::wstring& proxyUserName, const std::wstring& proxyUserPswd, DWORD& previousStatus,
                    DWORD& status);
+    // Reads the reply body into `result`, also a partial one; E_FAIL when it is empty or cut short.
     HRESULT processrequest(HINTERNET request, BSTR* result);
     ITypeInfo* TypeInfo();
 

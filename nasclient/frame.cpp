@@ -17,4 +17,16 @@ int64_t Transact(NASSession session, const std::wstring& request, Base& record)
     return static_cast<int32_t>(r);
 }
 
+int64_t Unhandled(NASSession session, const HandlerLines& lines, int64_t result, HRESULT code)
+{
+    try {
+        if (lines.withSession)
+            LogPrintf(lines.unhandled, session);
+        else
+            LogPrintf(lines.unhandled);
+    } catch (...) {
+    }
+    return result != 0 ? result : static_cast<int32_t>(code);
+}
+
 }  // namespace nimbrel

@@ -41,6 +41,10 @@ struct HandlerLines {
 // otherwise the transport error, the NAS's error code, or the loader's value when there is no code.
 int64_t Transact(NASSession session, const std::wstring& request, Base& record);
 
+// The handler of any exception but hr_error: writes the unhandled line and returns the result as it
+// stood, or `code` when the operation had not set one, so that it never reports success.
+int64_t Unhandled(NASSession session, const HandlerLines& lines, int64_t result, HRESULT code);
+
 template <typename Body>
 int64_t Frame(NASSession session, const HandlerLines& lines, Body body)
 {
@@ -56,15 +60,10 @@ int64_t Frame(NASSession session, const HandlerLines& lines, Body body)
                 LogPrintf(lines.error, result);
         } catch (...) {
         }
+    } catch (const ReaderError& e) {
+        result = Unhandled(session, lines, result, e.code());
     } catch (...) {
-        if (result == 0) result = kFail;  // an operation that did not finish never reports success
-        try {
-            if (lines.withSession)
-                LogPrintf(lines.unhandled, session);
-            else
-                LogPrintf(lines.unhandled);
-        } catch (...) {
-        }
+        result = Unhandled(session, lines, result, E_FAIL);
     }
     return result;
 }

@@ -2,8 +2,6 @@
 
 #include <cwchar>
 
-#include "hr_error.h"
-
 namespace nimbrel {
 namespace {
 
@@ -19,7 +17,7 @@ bool Select(IXMLDOMNode* node, const wchar_t* path, ComPtr<IXMLDOMNode>& found)
 
 ComPtr<IXMLDOMNode>* SelectRequired(IXMLDOMNode* node, const wchar_t* path, ComPtr<IXMLDOMNode>& found)
 {
-    if (!Select(node, path, found)) throw hr_error(E_POINTER, FormatSystemMessage(E_POINTER));
+    if (!Select(node, path, found)) throw ReaderError(E_POINTER);
     return &found;
 }
 
@@ -346,7 +344,7 @@ HRESULT LoadReply(const std::wstring& reply, Base& record)
     if (FAILED(CoCreateInstance(kDomDocument, nullptr, CLSCTX_INPROC_SERVER, kDomDocumentInterface,
                                 reinterpret_cast<void**>(document.out()))) ||
         !document)
-        throw hr_error(E_POINTER, FormatSystemMessage(E_POINTER));
+        throw ReaderError(E_POINTER);
     document->put_validateOnParse(VARIANT_FALSE);
     document->put_resolveExternals(VARIANT_FALSE);
     document->put_resolveExternals(VARIANT_FALSE);

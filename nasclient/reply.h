@@ -5,6 +5,7 @@
 
 #include <msxml2.h>
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,18 @@
 #include "records.h"
 
 namespace nimbrel {
+
+// A failure inside the XML reader: the document cannot be made, or a required element is missing.
+// It is not an hr_error, so an operation reports it as an unhandled exception.
+class ReaderError : public std::exception {
+public:
+    explicit ReaderError(HRESULT code) : code_(code) {}
+    HRESULT code() const { return code_; }
+    const char* what() const noexcept override { return "XML reader failure"; }
+
+private:
+    HRESULT code_;
+};
 
 class Base {
 public:
@@ -143,7 +156,7 @@ public:
 };
 
 // Loads `reply` into an XML document and lets `record` read its response element. A document that
-// cannot be made, or a required element that is missing, raises hr_error(E_POINTER).
+// cannot be made, or a required element that is missing, raises ReaderError(E_POINTER).
 HRESULT LoadReply(const std::wstring& reply, Base& record);
 
 }  // namespace nimbrel

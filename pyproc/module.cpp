@@ -32,6 +32,12 @@ python::list list_processes()
 
 DumpingFuture* dump_to_file(const ProcessInfo& record, const std::string& path, std::int32_t dumpType)
 {
+    // Windows would see the name only up to the NUL and write the dump over that shorter name.
+    if (path.find('\0') != std::string::npos) {
+        PyErr_SetString(PyExc_TypeError,
+                        "dump_to_file() argument 1 must be encoded string without NULL bytes, not str");
+        python::throw_error_already_set();
+    }
     return new DumpingFuture(record.writeDumpToFile(path, dumpType));
 }
 

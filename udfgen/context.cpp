@@ -1,7 +1,5 @@
 #include "context.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <cwchar>
 #include <new>
 
@@ -28,14 +26,6 @@ udf::UdfGeneratorParams FileParams(ZrUdfContext& context)
 }
 
 }  // namespace
-
-void Report(const wchar_t* format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    std::vfwprintf(stderr, format, arguments);
-    va_end(arguments);
-}
 
 Status CreateContext(const wchar_t* outputName, const wchar_t* label, bool optical, std::uint64_t plannedSize,
                      ZrUdfContext** result)

@@ -24,7 +24,8 @@ constexpr std::uint32_t kBlockSize = 2048;
 // The status of the failures that creation reports itself.
 constexpr Status kCreateFailed = -2;
 
-// Writes a message to the standard error stream.
+// Writes a message to the standard error stream, whole whatever its letters: as wide characters
+// to a console, as UTF-8 to a file or a pipe.
 void Report(const wchar_t* format, ...);
 
 }  // namespace zr

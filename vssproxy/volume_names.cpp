@@ -26,7 +26,10 @@ HRESULT VolumeNames::Read(SAFEARRAY* array)
     try {
         const auto* elements = static_cast<const BSTR*>(data);
         for (LONG i = 0; i < upper - lower + 1; ++i) names_.push_back(TextOf(elements[i]));
-        for (const std::wstring& name : names_) addresses_.push_back(name.c_str());
+        block_.assign(names_.size() + 1, 0);
+        block_[0] = names_.size();
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            block_[i + 1] = reinterpret_cast<std::uintptr_t>(names_[i].c_str());
     } catch (const std::bad_alloc&) {
         copied = false;
     }
@@ -34,7 +37,7 @@ HRESULT VolumeNames::Read(SAFEARRAY* array)
     if (!copied) hr = E_OUTOFMEMORY;
     if (FAILED(hr)) {
         names_.clear();
-        addresses_.clear();
+        block_.assign(1, 0);
     }
     return hr;
 }

@@ -4,6 +4,8 @@
 
 #include <oaidl.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -15,12 +17,15 @@ public:
     // when a copy cannot be made, or what the SAFEARRAY functions return.
     HRESULT Read(SAFEARRAY* array);
 
-    const wchar_t* const* addresses() const { return addresses_.data(); }
-    unsigned count() const { return static_cast<unsigned>(addresses_.size()); }
+    // The array of the names' addresses. The snapshot library finds their count in the 8 bytes in
+    // front of it, so the array is never null, not even for no names.
+    const wchar_t* const* addresses() const { return reinterpret_cast<const wchar_t* const*>(block_.data() + 1); }
+    unsigned count() const { return static_cast<unsigned>(block_[0]); }
 
 private:
     std::vector<std::wstring> names_;
-    std::vector<const wchar_t*> addresses_;
+    // The count, then one address a name.
+    std::vector<std::uint64_t> block_ = std::vector<std::uint64_t>(1);
 };
 
 // A BSTR's text up to its first NUL; a null BSTR is empty.

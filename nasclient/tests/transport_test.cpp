@@ -1,4 +1,8 @@
 // Logging in, the transport's failures, and replies that are refused, cut short or mangled.
+#include <windows.h>
+#include <winhttp.h>
+
+#include "fake/fake_import.h"
 #include "peer_client.h"
 
 namespace nastest {
@@ -105,6 +109,61 @@ TEST_F(Replies, ThatAreNotAcceptedNeverGiveSuccess)
     EXPECT_EQ(DeleteNASUser(session, L"admin"), kFail);
     InjectFault(503, "<html>busy</html>");
     EXPECT_EQ(AddGroup(session, L"g"), 1);
+}
+
+TEST_F(Replies, AFailureInsideTheXmlReaderIsAnUnhandledException)
+{
+    const std::wstring path = Spool() + L"\\reader.log";
+    ASSERT_EQ(EnableLogFile(path.c_str(), 1 << 20), 0);
+    const std::string head = "<?xml version=\"1.0\"?><xs:hxm xmlns:xs=\"x\"><xs:transaction id=\"1\">";
+    const std::string end = "</xs:transaction></xs:hxm>";
+    InjectFault(200, head +
+                         "<xs:response><xs:error><xs:error-cause>c</xs:error-cause><xs:error-details>d"
+                         "</xs:error-details></xs:error></xs:response>" +
+                         end);
+    EXPECT_EQ(SendEmail(session, L"s", L"b", L"p"), static_cast<int32_t>(E_POINTER));
+    InjectFault(200,
+                head + "<xs:response status=\"success\"><xs:result><xs:command-s/></xs:result></xs:response>" + end);
+    NASJob* jobs = nullptr;
+    int32_t count = 0;
+    EXPECT_EQ(GetJobs(session, &jobs, &count), static_cast<int32_t>(E_POINTER));
+    EXPECT_EQ(jobs, nullptr);
+    EnableLogFile(nullptr, 0);
+    const std::string log = ReadFileBytes(path);
+    EXPECT_NE(log.find("SendEmail, Unhandled Exception session: [0x"), std::string::npos);
+    EXPECT_NE(log.find("GetJobs, Unhandled Exception <----"), std::string::npos);
+    EXPECT_EQ(log.find("SendEmail error"), std::string::npos);
+    EXPECT_EQ(log.find("GetJobs error"), std::string::npos);
+}
+
+// Under the library, WinHttpQueryDataAvailable reports a few bytes of the body once and then fails
+// as a dropped connection does.
+using QueryDataAvailableFn = BOOL(WINAPI*)(HINTERNET, LPDWORD);
+QueryDataAvailableFn realQueryDataAvailable = nullptr;
+int queries = 0;
+
+BOOL WINAPI DropAfterFirstChunk(HINTERNET request, LPDWORD available)
+{
+    if (queries++ > 0) {
+        SetLastError(ERROR_WINHTTP_CONNECTION_ERROR);
+        return FALSE;
+    }
+    BOOL ok = realQueryDataAvailable(request, available);
+    if (ok && *available > 16) *available = 16;
+    return ok;
+}
+
+TEST_F(Replies, ABodyCutShortWhileWaitingForDataIsNotRead)
+{
+    using tarnwell::testing::ReplaceImport;
+    HMODULE library = GetModuleHandleW(L"Nimbrel.dll");
+    realQueryDataAvailable = ReplaceImport(library, "winhttp.dll", "WinHttpQueryDataAvailable", &DropAfterFirstChunk);
+    ASSERT_NE(realQueryDataAvailable, nullptr);
+    int64_t result = SendEmail(session, L"s", L"b", L"p");
+    ReplaceImport(library, "winhttp.dll", "WinHttpQueryDataAvailable", realQueryDataAvailable);
+    EXPECT_EQ(queries, 2);
+    EXPECT_EQ(result, kBodyNotRead);
+    EXPECT_EQ(SendEmail(session, L"s", L"b", L"p"), 0);  // the whole reply is accepted
 }
 
 TEST_F(Replies, MutatedDataRepliesHandOutNothingAndNeverCrash)

@@ -207,6 +207,17 @@ class Dumping(Fixture):
             self.assertEqual('keep me', f.read())
         self.assertDumpOf(target + '.tmp', child, 'dumpee.exe')
 
+    def test_a_path_with_a_nul_raises_type_error_and_touches_nothing(self):
+        record = listed(os.getpid())
+        target = self.path('short.dmp')
+        with open(target, 'wb') as f:
+            f.write('keep me')
+        self.assertRaises(TypeError, record.dump_to_file, target + '\0.old')
+        self.assertRaises(TypeError, record.dump_to_file, target + '\0.old', 1)
+        with open(target, 'rb') as f:
+            self.assertEqual('keep me', f.read())
+        self.assertEqual(['short.dmp'], os.listdir(self.folder))
+
     def test_ended_process_gives_false_and_no_file(self):
         child = self.children.start('dumpee.exe')
         record = listed(child.pid)

@@ -305,7 +305,8 @@ Status GrowRestrictedOverwrite(OpticalDrive& drive)
 
 Status WriteDirect(OpticalDrive& drive, const uint8_t* data, uint32_t length)
 {
-    length -= length % kBlockSize;
+    // A tail short of a block cannot go to the disc, and dropping it would lose data unseen.
+    if (length % kBlockSize != 0) return kInvalidParameter;
     while (length != 0) {
         uint32_t piece = std::min(length, PieceLimit(drive));
         piece -= piece % kBlockSize;

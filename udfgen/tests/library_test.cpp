@@ -1,6 +1,7 @@
 // The shipped library under faked file calls: the layout of the smallest image, the calls that it
 // refuses, full disks and unreadable sources, the alignment of unbuffered access, and files too big
 // for 32-bit sizes or for one File Entry.
+#include "fake/fake_import.h"
 #include "fake_files.h"
 #include "udf_api.h"
 
@@ -299,6 +300,62 @@ TEST_F(Library, UnbufferedReadsAndWritesAreAligned)
         EXPECT_EQ(fake_files::state().misaligned, 0);
         EXPECT_EQ(ImageBytes().size(), volume);
     }
+}
+
+// A console on the library's standard error: what it is given to write, as wide characters.
+struct FakeConsole {
+    static inline bool on = false;
+    static inline std::wstring text;
+    static inline decltype(&GetConsoleMode) realGetMode = nullptr;
+
+    static BOOL WINAPI GetMode(HANDLE handle, LPDWORD mode)
+    {
+        if (!on) return realGetMode(handle, mode);
+        *mode = ENABLE_PROCESSED_OUTPUT;
+        return TRUE;
+    }
+    static BOOL WINAPI Write(HANDLE, const void* data, DWORD count, LPDWORD written, LPVOID)
+    {
+        text.append(static_cast<const wchar_t*>(data), count);
+        *written = count;
+        return TRUE;
+    }
+    static bool Install(HMODULE library)
+    {
+        using tarnwell::testing::ReplaceImport;
+        if (!realGetMode) realGetMode = ReplaceImport(library, "kernel32.dll", "GetConsoleMode", &GetMode);
+        return realGetMode && ReplaceImport(library, "kernel32.dll", "WriteConsoleW", &Write);
+    }
+};
+
+TEST_F(Library, MessagesNameAPathOfAnyScriptWhole)
+{
+    const std::wstring cyrillic = folder_ + L"\\Документы";
+    const std::wstring japanese = cyrillic + L"\\写真フォルダ";
+    ASSERT_TRUE(CreateDirectoryW(cyrillic.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(japanese.c_str(), nullptr));
+    const std::wstring source = japanese + L"\\missing";
+    Create(image_);
+    ZrUdfNode* file = File(L"file");
+
+    // A file (or a pipe) gets UTF-8.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Write(source, file), -2);
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, source.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(bytes - 1, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, source.c_str(), -1, &utf8[0], bytes, nullptr, nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot open " + utf8 + " (-2)\n");
+
+    // A console gets wide characters.
+    ASSERT_TRUE(FakeConsole::Install(Api().module)) << "the library writes no wide text to a console";
+    FakeConsole::on = true;
+    FakeConsole::text.clear();
+    EXPECT_EQ(Write(source, file), -2);
+    FakeConsole::on = false;
+    EXPECT_EQ(FakeConsole::text, L"Cannot open " + source + L" (-2)\r\n");
+
+    RemoveDirectoryW(japanese.c_str());
+    RemoveDirectoryW(cyrillic.c_str());
 }
 
 TEST(CreateFailure, LeavesNoContext)

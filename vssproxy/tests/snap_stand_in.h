@@ -16,6 +16,9 @@ constexpr wchar_t kStandInNamePrefix[] = L"\\\\?\\GLOBALROOT\\Device\\HarddiskVo
 
 struct SnapCall {
     std::uint64_t paramsSize;
+    // The 8 bytes in front of the array of names' addresses, where the count is to be.
+    std::uint64_t countInFront;
+    std::int32_t hasNames;
     std::uint32_t volumeCount;
     std::int32_t method;
     std::int32_t flags;

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -33,6 +34,8 @@ std::int32_t ZrSnapDoTheSnapIndirect(const ZrSnapIndirectParams* params, std::ui
     call = SnapCall{};
     call.paramsSize = params->size;
     call.volumeCount = params->volumeCount;
+    call.hasNames = params->volumeNames != nullptr;
+    if (params->volumeNames) std::memcpy(&call.countInFront, reinterpret_cast<const char*>(params->volumeNames) - 8, 8);
     call.method = params->method;
     call.flags = params->flags;
     call.hasExclusion = params->writersToExclude != nullptr;

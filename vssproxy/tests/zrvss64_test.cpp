@@ -506,6 +506,24 @@ TEST_F(Zrvss64Object, SnapPassesTheFlagsAndExclusionsAsGiven)
     proxy->Release();
 }
 
+TEST_F(Zrvss64Object, TheNameArrayCarriesItsCountInFront)
+{
+    IZrVss64Proxy* proxy = Create();
+    ASSERT_NE(proxy, nullptr);
+    for (const std::vector<std::wstring>& names :
+         {std::vector<std::wstring>{}, {L"C:\\"}, {L"C:\\", L"E:\\", L"F:\\"}}) {
+        SCOPED_TRACE(testing::Message() << names.size() << " names");
+        ASSERT_EQ(Snap(proxy, names), S_OK);
+        const SnapCall& call = state_->lastSnap;
+        EXPECT_EQ(call.hasNames, 1);
+        EXPECT_EQ(call.countInFront, names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(call.volumes[i], names[i]);
+        signed char cleanly = 0;
+        ASSERT_EQ(proxy->Unsnap(0, &cleanly), S_OK);
+    }
+    proxy->Release();
+}
+
 TEST_F(Zrvss64Object, HoldsAtMostOneSetAndKeepsItWhenTheLibraryRefuses)
 {
     IZrVss64Proxy* proxy = Create();

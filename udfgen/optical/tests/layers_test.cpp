@@ -167,6 +167,22 @@ TEST(Drive, APartialPacketFromUnalignedMemoryStaysInTheStagingBuffer)
     EXPECT_EQ(p.drive->stagingFill, 5000u);
 }
 
+TEST(Drive, ADirectWriteOfPartBlocksIsRefusedWhole)
+{
+    sim::Recorder& recorder = sim::Install();
+    Prepared p;
+    Prepare(p, 0x6E);
+    std::vector<uint8_t> data(3 * 2048, 0x5A);
+    const uint32_t start = p.drive->nextWritable;
+    for (uint32_t length : {5000u, 2047u, 2049u}) {
+        EXPECT_EQ(OpticalDriveWrite(p.drive, data.data(), length), -87) << length;
+    }
+    EXPECT_EQ(recorder.Count(0x2A), 0);
+    EXPECT_EQ(p.drive->nextWritable, start);
+    EXPECT_EQ(OpticalDriveWrite(p.drive, data.data(), 4096), 0);
+    EXPECT_EQ(p.drive->nextWritable, start + 2);
+}
+
 TEST(Drive, ASpeedWithoutStoredCalibrationMakesTheDriveCalibrate)
 {
     sim::Recorder& recorder = sim::Install();
