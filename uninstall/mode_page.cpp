@@ -6,6 +6,7 @@
 #include "saved_command_line.h"
 #include "wizard_state.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -53,6 +54,9 @@ void ModePage::initializePage()
         if (word.compare("ADD=DIAGNOSTICS", Qt::CaseInsensitive) == 0) diagnosticsSelected = true;
         if (isOption(word, "LANG")) switchLanguage(catalogueCodeOf(word.mid(5)));
     }
+    // This runs while the window is first shown, which sizes it right after; Qt only posts the language
+    // change, so deliver it now, or the window keeps the size of the English texts.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     // Without a saved install command there is nothing to modify or repair.
     const bool usable = savedCommandUsable(savedArguments);
     modify_->setEnabled(usable);

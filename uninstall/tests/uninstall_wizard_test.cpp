@@ -249,7 +249,11 @@ void UninstallWizardTest::failedRunOffersNoRestart()
 void UninstallWizardTest::everyPageFitsItsTexts_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "ja"}) QTest::newRow(language) << QString(language);
+    // Every saved value of the language map, and one without a catalogue.
+    for (const char* language :
+         {"en", "cs", "de", "es", "fr", "it", "pl", "pt-BR", "pt-PT", "tr", "ja", "ko", "zh-CN", "zh-TW", "uk"}) {
+        QTest::newRow(language) << QString(language);
+    }
 }
 
 void UninstallWizardTest::everyPageFitsItsTexts()
@@ -261,11 +265,14 @@ void UninstallWizardTest::everyPageFitsItsTexts()
     QApplication::processEvents();
     driver.page<ModePage>(ModePageId)->modifyButton()->setChecked(true);
     QStringList clipped;
+    QStringList cut;
     const QString shots = qEnvironmentVariable("TARNWELL_SHOTS");
     for (int step = 0; step < 10 && driver.wizard().isVisible(); ++step) {
         const int id = driver.wizard().currentId();
         QApplication::processEvents();
         for (const QString& text : clippedTexts(driver.wizard())) clipped << QString("page %1: %2").arg(id).arg(text);
+        // Checked on each page's first showing: before any Back and Next could have grown the window.
+        for (const QString& widget : cutWidgets(driver.wizard())) cut << QString("page %1: %2").arg(id).arg(widget);
         if (!shots.isEmpty()) {
             driver.wizard().grab().save(QString("%1/uninstall-%2-%3.png").arg(shots, currentLanguage).arg(id));
         }
@@ -284,6 +291,7 @@ void UninstallWizardTest::everyPageFitsItsTexts()
         QTRY_VERIFY(driver.wizard().currentId() != id);
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     QCOMPARE(driver.wizard().currentId(), int(ConclusionPageId));
 }
 

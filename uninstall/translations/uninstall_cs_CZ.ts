@@ -143,11 +143,11 @@ Přečtěte si licenční smlouvu a přijměte ji, nebo zrušte výběr instalac
     </message>
     <message>
         <source>&amp;Modify</source>
-        <translation>&amp;Změnit</translation>
+        <translation>Změ&amp;nit</translation>
     </message>
     <message>
         <source>&amp;Repair</source>
-        <translation>&amp;Opravit</translation>
+        <translation>Op&amp;ravit</translation>
     </message>
     <message>
         <source>&amp;Uninstall</source>

@@ -143,7 +143,7 @@ Bitte lesen und akzeptieren Sie die Lizenzvereinbarung, oder wählen Sie die Ins
     </message>
     <message>
         <source>&amp;Modify</source>
-        <translation>Än&amp;dern</translation>
+        <translation>Ä&amp;ndern</translation>
     </message>
     <message>
         <source>&amp;Repair</source>

@@ -124,7 +124,7 @@ Lea y acepte el contrato de licencia, o anule la selección de la instalación d
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Acepto los términos del contrato de licencia.</translation>
+        <translation>Acep&amp;to los términos del contrato de licencia.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>

@@ -124,7 +124,7 @@ Veuillez lire et accepter le contrat de licence, ou désélectionner l'installat
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>J'&amp;accepte les termes du contrat de licence.</translation>
+        <translation>J'a&amp;ccepte les termes du contrat de licence.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>

@@ -124,7 +124,7 @@ Leggere e accettare il contratto di licenza, oppure deselezionare l'installazion
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Accetto i termini del contratto di licenza.</translation>
+        <translation>A&amp;ccetto i termini del contratto di licenza.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -181,7 +181,7 @@ Leggere e accettare il contratto di licenza, oppure deselezionare l'installazion
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annulla</translation>
+        <translation>Ann&amp;ulla</translation>
     </message>
     <message>
         <source>&amp;Finish</source>

@@ -124,7 +124,7 @@ Przeczytaj i zaakceptuj umowę licencyjną albo usuń zaznaczenie instalacji nar
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Akceptuję warunki umowy licencyjnej.</translation>
+        <translation>A&amp;kceptuję warunki umowy licencyjnej.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -132,7 +132,7 @@ Przeczytaj i zaakceptuj umowę licencyjną albo usuń zaznaczenie instalacji nar
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Drukuj</translation>
+        <translation>D&amp;rukuj</translation>
     </message>
 </context>
 <context>

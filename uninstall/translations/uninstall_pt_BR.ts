@@ -124,7 +124,7 @@ Leia e aceite o contrato de licença ou desmarque a instalação do KQDiagnostic
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Aceito os termos do contrato de licença.</translation>
+        <translation>Acei&amp;to os termos do contrato de licença.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -185,7 +185,7 @@ Leia e aceite o contrato de licença ou desmarque a instalação do KQDiagnostic
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation>&amp;Concluir</translation>
+        <translation>C&amp;oncluir</translation>
     </message>
 </context>
 </TS>

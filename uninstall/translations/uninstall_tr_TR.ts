@@ -181,7 +181,7 @@ Lütfen lisans sözleşmesini okuyup kabul edin veya KQDiagnostic yüklemesinin 
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;İptal</translation>
+        <translation>İ&amp;ptal</translation>
     </message>
     <message>
         <source>&amp;Finish</source>

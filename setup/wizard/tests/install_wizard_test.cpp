@@ -574,7 +574,8 @@ void InstallWizardTest::everyPageFitsItsTexts_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("upgrade");
-    for (const char* language : {"en_US", "de_DE", "ja_JP"}) {
+    for (const char* language : {"en_US", "cs_CZ", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "pl_PL",
+                                 "pt_BR", "pt_PT", "tr_TR", "zh_CN", "zh_TW"}) {
         QTest::newRow(qPrintable(QString("%1, custom").arg(language))) << QString(language) << false;
         QTest::newRow(qPrintable(QString("%1, upgrade").arg(language))) << QString(language) << true;
     }
@@ -594,12 +595,14 @@ void InstallWizardTest::everyPageFitsItsTexts()
     Driver driver(language);
     driver.page<SetupPage>(SetupPageId)->customButton()->setChecked(true);
     QStringList clipped;
+    QStringList cut;
     QList<int> seen;
     for (int step = 0; step < 20 && driver.wizard().isVisible(); ++step) {
         const int id = driver.wizard().currentId();
         seen << id;
         QApplication::processEvents();
         for (const QString& text : clippedTexts(driver.wizard())) clipped << QString("page %1: %2").arg(id).arg(text);
+        for (const QString& widget : cutWidgets(driver.wizard())) cut << QString("page %1: %2").arg(id).arg(widget);
         driver.shoot();
         if (id == ExtractPageId || id == ProgressPageId) {
             fakeengine::release();
@@ -616,6 +619,7 @@ void InstallWizardTest::everyPageFitsItsTexts()
         QTRY_VERIFY(driver.wizard().currentId() != id);
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     QVERIFY(seen.contains(upgrade ? ConclusionPageId : RebootPageId));
 }
 

@@ -28,3 +28,21 @@ inline QStringList clippedTexts(QWizard& wizard)
     }
     return clipped;
 }
+
+// The widgets of the current page that are given less height than they need: on a window too short
+// for its page, the layout squeezes them, and an image is cut at top and bottom.
+inline QStringList cutWidgets(QWizard& wizard)
+{
+    QStringList cut;
+    for (QWidget* widget : wizard.currentPage()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!widget->isVisibleTo(&wizard)) continue;
+        const int needed =
+            widget->hasHeightForWidth() ? widget->heightForWidth(widget->width()) : widget->minimumSizeHint().height();
+        if (widget->height() >= needed) continue;
+        QString name = widget->metaObject()->className();
+        if (auto* label = qobject_cast<QLabel*>(widget)) name = label->text().isEmpty() ? "image" : label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) name = button->text();
+        cut << QString("%1: %2 of %3 pixels high").arg(name).arg(widget->height()).arg(needed);
+    }
+    return cut;
+}

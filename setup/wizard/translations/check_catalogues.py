@@ -4,8 +4,9 @@
 check_catalogues.py CATALOGUE_FOLDER PREFIX SOURCE_FOLDER...
 
 Every message that lupdate finds in the sources must be in every catalogue, finished, with its
-markup, entities, placeholders, line breaks and its one accelerator intact. The ru_RU and uk_UK
-catalogues hold no messages."""
+markup, entities, placeholders, line breaks and its one accelerator intact, and no two controls that
+show together (screens.txt beside the catalogues) may share an accelerator letter unless their
+sources do. The ru_RU and uk_UK catalogues hold no messages."""
 import os
 import re
 import subprocess
@@ -35,6 +36,57 @@ def accelerators(text):
     return len(re.findall(r"&(?![a-z]+;)", text.replace("&&", "")))
 
 
+def accelerator_key(text):
+    """The accelerator's letter, case-folded as Alt takes it; None without one."""
+    match = re.search(r"&(?![a-z]+;)(.)", text.replace("&&", ""))
+    return match.group(1).casefold() if match else None
+
+
+def screens(path):
+    """The screens of screens.txt, each a list of (context, source) keys."""
+    found, screen = [], []
+    with open(path, encoding="utf-8") as lines:
+        for line in lines:
+            line = line.strip()
+            if line.startswith("#"):
+                continue
+            if not line:
+                if screen:
+                    found.append(screen)
+                screen = []
+                continue
+            context, _, sources = line.partition(": ")
+            screen += [(context, source) for source in sources.split(" | ")]
+    if screen:
+        found.append(screen)
+    return found
+
+
+def screen_problems(layout, expected):
+    problems = [f"screens.txt: {key[0]}: no such text with an accelerator: {key[1]!r}"
+                for screen in layout for key in screen if key not in expected or not accelerator_key(key[1])]
+    shown = {key for screen in layout for key in screen}
+    problems += [f"screens.txt: {key[0]}: on no screen: {key[1]!r}"
+                 for key in expected if accelerator_key(key[1]) and key not in shown]
+    return problems
+
+
+def clashes(layout, catalogue):
+    """Pairs of controls on one screen whose translations share an accelerator letter that their
+    sources do not share."""
+    def letter(key):
+        translation = catalogue.get(key)
+        return accelerator_key(translation.text or "") if translation is not None else None
+
+    found = []
+    for number, screen in enumerate(layout, 1):
+        for first, key in enumerate(screen):
+            for other in screen[first + 1:]:
+                if letter(key) and letter(key) == letter(other) and accelerator_key(key[1]) != accelerator_key(other[1]):
+                    found.append(f"screen {number}: {letter(key)!r} on {key[0]} {key[1]!r} and {other[0]} {other[1]!r}")
+    return found
+
+
 def problems_of(source, translation):
     if translation is None or translation.get("type") in ("unfinished", "obsolete", "vanished"):
         return ["unfinished"]
@@ -60,6 +112,8 @@ def main():
     failures = []
     if not expected:
         failures.append("lupdate found no messages in the sources")
+    layout = screens(os.path.join(folder, "screens.txt"))
+    failures += screen_problems(layout, expected)
     for code in CODES:
         path = os.path.join(folder, f"{prefix}_{code}.ts")
         if not os.path.exists(path):
@@ -78,6 +132,7 @@ def main():
                 failures.append(f"{code}: {key[0]}: {problem}: {key[1]!r}")
         for key in catalogue.keys() - expected.keys():
             failures.append(f"{code}: {key[0]}: no longer in the sources: {key[1]!r}")
+        failures += [f"{code}: accelerators clash: {clash}" for clash in clashes(layout, catalogue)]
     for failure in failures:
         print(failure)
     print(f"{len(expected)} messages, {len(failures)} problems")

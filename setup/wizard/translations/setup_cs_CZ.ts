@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation>&amp;Změnit</translation>
+        <translation>Změ&amp;nit</translation>
     </message>
     <message>
         <source>&amp;Default</source>
@@ -219,11 +219,11 @@ Přečtěte si licenční smlouvu a přijměte ji, nebo zrušte výběr instalac
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation>&amp;Spustit</translation>
+        <translation>Sp&amp;ustit</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation>&amp;Přeskočit</translation>
+        <translation>Př&amp;eskočit</translation>
     </message>
     <message>
         <source>System Diagnostic</source>

@@ -219,7 +219,7 @@ Bitte lesen und akzeptieren Sie die Lizenzvereinbarung, oder wählen Sie die Ins
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation>&amp;Ausführen</translation>
+        <translation>Aus&amp;führen</translation>
     </message>
     <message>
         <source>&amp;Skip</source>

@@ -200,7 +200,7 @@ Lea y acepte el contrato de licencia, o anule la selección de la instalación d
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Acepto los términos del contrato de licencia.</translation>
+        <translation>Acep&amp;to los términos del contrato de licencia.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -245,7 +245,7 @@ Siga esas instrucciones antes de crear su primera copia de seguridad.</translati
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement. Run diagnostic. (Recommended)</source>
-        <translation>&amp;Acepto los términos del contrato de licencia. Ejecutar el diagnóstico. (Recomendado)</translation>
+        <translation>Acep&amp;to los términos del contrato de licencia. Ejecutar el diagnóstico. (Recomendado)</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement. Skip diagnostic.</source>
@@ -276,7 +276,7 @@ KQDiagnostic se quitará de este equipo.</translation>
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Acepto los términos del contrato de licencia.</translation>
+        <translation>Acep&amp;to los términos del contrato de licencia.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -322,7 +322,7 @@ KQDiagnostic se quitará de este equipo.</translation>
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Acepto los términos del contrato de licencia.</translation>
+        <translation>Acep&amp;to los términos del contrato de licencia.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation>&amp;Par défaut</translation>
+        <translation>Par &amp;défaut</translation>
     </message>
 </context>
 <context>
@@ -200,7 +200,7 @@ Veuillez lire et accepter le contrat de licence, ou désélectionner l'installat
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>J'&amp;accepte les termes du contrat de licence.</translation>
+        <translation>J'a&amp;ccepte les termes du contrat de licence.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -223,7 +223,7 @@ Veuillez lire et accepter le contrat de licence, ou désélectionner l'installat
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation>&amp;Ignorer</translation>
+        <translation>I&amp;gnorer</translation>
     </message>
     <message>
         <source>System Diagnostic</source>
@@ -245,7 +245,7 @@ Veuillez suivre ces instructions avant de créer votre première sauvegarde.</tr
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement. Run diagnostic. (Recommended)</source>
-        <translation>J'&amp;accepte les termes du contrat de licence. Exécuter le diagnostic. (Recommandé)</translation>
+        <translation>J'a&amp;ccepte les termes du contrat de licence. Exécuter le diagnostic. (Recommandé)</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement. Skip diagnostic.</source>
@@ -276,7 +276,7 @@ KQDiagnostic sera supprimé de cet ordinateur.</translation>
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>J'&amp;accepte les termes du contrat de licence.</translation>
+        <translation>J'a&amp;ccepte les termes du contrat de licence.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -322,7 +322,7 @@ KQDiagnostic sera supprimé de cet ordinateur.</translation>
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>J'&amp;accepte les termes du contrat de licence.</translation>
+        <translation>J'a&amp;ccepte les termes du contrat de licence.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -411,7 +411,7 @@ KQDiagnostic sera supprimé de cet ordinateur.</translation>
     </message>
     <message>
         <source>C&amp;ustom</source>
-        <translation>&amp;Personnalisée</translation>
+        <translation>P&amp;ersonnalisée</translation>
     </message>
     <message>
         <source>Install with default settings.</source>

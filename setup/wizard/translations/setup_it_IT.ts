@@ -125,7 +125,7 @@
     <name>InstallPage</name>
     <message>
         <source>&amp;Install</source>
-        <translation>&amp;Installa</translation>
+        <translation>I&amp;nstalla</translation>
     </message>
     <message>
         <source>Ready to Install</source>
@@ -160,7 +160,7 @@ Per rivedere o modificare le impostazioni di installazione, fare clic su Indietr
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annulla</translation>
+        <translation>Ann&amp;ulla</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
@@ -200,7 +200,7 @@ Leggere e accettare il contratto di licenza, oppure deselezionare l'installazion
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Accetto i termini del contratto di licenza.</translation>
+        <translation>A&amp;ccetto i termini del contratto di licenza.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -223,7 +223,7 @@ Leggere e accettare il contratto di licenza, oppure deselezionare l'installazion
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation>&amp;Salta</translation>
+        <translation>Sa&amp;lta</translation>
     </message>
     <message>
         <source>System Diagnostic</source>
@@ -245,7 +245,7 @@ Seguire tali istruzioni prima di creare il primo backup.</translation>
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement. Run diagnostic. (Recommended)</source>
-        <translation>&amp;Accetto i termini del contratto di licenza. Esegui la diagnostica. (Consigliato)</translation>
+        <translation>A&amp;ccetto i termini del contratto di licenza. Esegui la diagnostica. (Consigliato)</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement. Skip diagnostic.</source>
@@ -276,7 +276,7 @@ KQDiagnostic verrà rimosso da questo computer.</translation>
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Accetto i termini del contratto di licenza.</translation>
+        <translation>A&amp;ccetto i termini del contratto di licenza.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -322,7 +322,7 @@ KQDiagnostic verrà rimosso da questo computer.</translation>
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Accetto i termini del contratto di licenza.</translation>
+        <translation>A&amp;ccetto i termini del contratto di licenza.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>

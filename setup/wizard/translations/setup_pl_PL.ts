@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation>&amp;Domyślny</translation>
+        <translation>Do&amp;myślny</translation>
     </message>
 </context>
 <context>
@@ -200,7 +200,7 @@ Przeczytaj i zaakceptuj umowę licencyjną albo usuń zaznaczenie instalacji nar
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Akceptuję warunki umowy licencyjnej.</translation>
+        <translation>A&amp;kceptuję warunki umowy licencyjnej.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -208,7 +208,7 @@ Przeczytaj i zaakceptuj umowę licencyjną albo usuń zaznaczenie instalacji nar
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Drukuj</translation>
+        <translation>D&amp;rukuj</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@ Postępuj zgodnie z tymi instrukcjami przed utworzeniem pierwszej kopii zapasowe
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement. Run diagnostic. (Recommended)</source>
-        <translation>&amp;Akceptuję warunki umowy licencyjnej. Uruchom diagnostykę. (Zalecane)</translation>
+        <translation>A&amp;kceptuję warunki umowy licencyjnej. Uruchom diagnostykę. (Zalecane)</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement. Skip diagnostic.</source>
@@ -253,7 +253,7 @@ Postępuj zgodnie z tymi instrukcjami przed utworzeniem pierwszej kopii zapasowe
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Drukuj</translation>
+        <translation>D&amp;rukuj</translation>
     </message>
 </context>
 <context>
@@ -276,7 +276,7 @@ narzędzie KQDiagnostic zostanie usunięte z tego komputera.</translation>
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Akceptuję warunki umowy licencyjnej.</translation>
+        <translation>A&amp;kceptuję warunki umowy licencyjnej.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -284,7 +284,7 @@ narzędzie KQDiagnostic zostanie usunięte z tego komputera.</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Drukuj</translation>
+        <translation>D&amp;rukuj</translation>
     </message>
 </context>
 <context>
@@ -322,7 +322,7 @@ narzędzie KQDiagnostic zostanie usunięte z tego komputera.</translation>
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Akceptuję warunki umowy licencyjnej.</translation>
+        <translation>A&amp;kceptuję warunki umowy licencyjnej.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -330,7 +330,7 @@ narzędzie KQDiagnostic zostanie usunięte z tego komputera.</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Drukuj</translation>
+        <translation>D&amp;rukuj</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation>&amp;Alterar</translation>
+        <translation>A&amp;lterar</translation>
     </message>
     <message>
         <source>&amp;Default</source>
@@ -164,7 +164,7 @@ Para rever ou alterar as definições da instalação, clique em Anterior. Cliqu
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation>&amp;Concluir</translation>
+        <translation>C&amp;oncluir</translation>
     </message>
 </context>
 <context>
@@ -200,7 +200,7 @@ Leia e aceite o contrato de licença ou desmarque a instalação do KQDiagnostic
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Aceito os termos do contrato de licença.</translation>
+        <translation>Acei&amp;to os termos do contrato de licença.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -223,7 +223,7 @@ Leia e aceite o contrato de licença ou desmarque a instalação do KQDiagnostic
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation>&amp;Ignorar</translation>
+        <translation>I&amp;gnorar</translation>
     </message>
     <message>
         <source>System Diagnostic</source>
@@ -245,7 +245,7 @@ Siga essas instruções antes de criar a sua primeira cópia de segurança.</tra
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement. Run diagnostic. (Recommended)</source>
-        <translation>&amp;Aceito os termos do contrato de licença. Executar o diagnóstico. (Recomendado)</translation>
+        <translation>Acei&amp;to os termos do contrato de licença. Executar o diagnóstico. (Recomendado)</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement. Skip diagnostic.</source>
@@ -276,7 +276,7 @@ o KQDiagnostic será removido deste computador.</translation>
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Aceito os termos do contrato de licença.</translation>
+        <translation>Acei&amp;to os termos do contrato de licença.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>
@@ -322,7 +322,7 @@ o KQDiagnostic será removido deste computador.</translation>
     </message>
     <message>
         <source>I &amp;accept the terms of the license agreement.</source>
-        <translation>&amp;Aceito os termos do contrato de licença.</translation>
+        <translation>Acei&amp;to os termos do contrato de licença.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms of the license agreement.</source>

@@ -160,7 +160,7 @@ Yükleme ayarlarını gözden geçirmek veya değiştirmek için Geri'ye tıklay
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;İptal</translation>
+        <translation>İ&amp;ptal</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
