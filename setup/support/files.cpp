@@ -81,13 +81,30 @@ bool CREATE_DIRECTORY(const std::wstring& path)
     return true;
 }
 
-DWORD REMOVE_DIRECTORY(const std::wstring& path)
+namespace {
+
+DWORD RemoveOnce(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return ERROR_DIRECTORY;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return RemoveDirectoryW(path.c_str()) ? 0 : GetLastError();
     return RemoveTree(path);
+}
+
+}  // namespace
+
+DWORD REMOVE_DIRECTORY(const std::wstring& path)
+{
+    // The current folder of a child program that has just ended can stay in use for a moment.
+    constexpr DWORD kSharingWaitMs = 2000;
+    constexpr DWORD kPauseMs = 50;
+    DWORD error = RemoveOnce(path);
+    for (DWORD waited = 0; error == ERROR_SHARING_VIOLATION && waited < kSharingWaitMs; waited += kPauseMs) {
+        Sleep(kPauseMs);
+        error = RemoveOnce(path);
+    }
+    return error;
 }
 
 int RENAME_FILE(const std::wstring& from, const std::wstring& to)

@@ -8,6 +8,7 @@
 #include "threads.h"
 
 #include <memory>
+#include <vector>
 
 namespace enginelink {
 
@@ -22,12 +23,20 @@ lSysInfo& systemInfo()
 
 }  // namespace
 
-std::optional<QString> readMachineString(const QString& key, const QString& name)
+std::optional<QString> readMachineString(const QString& key, const QString& name, int capacity)
 {
-    std::wstring text;
-    if (!lReg::ReadString(HKEY_LOCAL_MACHINE, key.toStdWString().c_str(), name.toStdWString().c_str(), text)) {
-        return std::nullopt;
+    const std::wstring keyText = key.toStdWString();
+    const std::wstring nameText = name.toStdWString();
+    if (capacity > 0) {
+        std::vector<wchar_t> buffer(size_t(capacity), L'\0');
+        if (!lReg::Read(HKEY_LOCAL_MACHINE, keyText.c_str(), nameText.c_str(), REG_SZ, buffer.data(),
+                        DWORD(buffer.size() * sizeof(wchar_t)))) {
+            return std::nullopt;
+        }
+        return QString::fromWCharArray(buffer.data());
     }
+    std::wstring text;
+    if (!lReg::ReadString(HKEY_LOCAL_MACHINE, keyText.c_str(), nameText.c_str(), text)) return std::nullopt;
     return QString::fromStdWString(text);
 }
 
