@@ -8,7 +8,7 @@ namespace orv {
 
 bool HasHandle(HANDLE handle)
 {
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+    return tarnwell::KernelHandleRule::Valid(handle);
 }
 
 ProcessInfo::ProcessInfo(const ProcessInfo& source)
