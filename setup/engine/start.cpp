@@ -4,6 +4,7 @@
 #include "engine.h"
 #include "globals.h"
 #include "handles.h"
+#include "owner.h"
 #include "process.h"
 #include "product.h"
 #include "registry.h"
@@ -77,12 +78,10 @@ std::wstring findInstalledProduct()
 {
     const std::wstring candidates[] = {L"Tarnwell", PriorProductCode1, PriorProductCode2, PriorProductCode3};
     for (const std::wstring& name : candidates) {
-        HKEY key = nullptr;
+        tarnwell::RegistryKey key;
         const std::wstring path = kUninstallRoot + name;
-        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
-            RegCloseKey(key);
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, key.receive()) == ERROR_SUCCESS)
             return name;
-        }
     }
     return L"NOTHING INSTALLED";
 }

@@ -2,6 +2,7 @@
 #include "engine_link.h"
 
 #include "environment.h"
+#include "owner.h"
 #include "process.h"
 #include "registry.h"
 #include "threads.h"
@@ -41,12 +42,9 @@ std::optional<QString> readMachineString(const QString& key, const QString& name
 
 bool machineKeyOpens(const QString& key)
 {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.toStdWString().c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) {
-        return false;
-    }
-    RegCloseKey(opened);
-    return true;
+    tarnwell::RegistryKey opened;
+    return RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.toStdWString().c_str(), 0, KEY_QUERY_VALUE, opened.receive()) ==
+           ERROR_SUCCESS;
 }
 
 WindowsVersion windowsVersion()
