@@ -191,7 +191,7 @@ int MeasureFileSystem(const std::wstring& volumeName, FilesystemInfo& info)
     const std::wstring device = DevicePath(volumeName);
     const std::string shown = Narrow(device);
     zr::FileHandle volume;
-    zr::Status status = zr::OpenVolume(device.c_str(), zr::kVolumeUnbuffered, volume.out());
+    zr::Status status = zr::OpenVolume(device.c_str(), zr::kVolumeUnbuffered, volume.receive());
     if (status != 0) {
         Print("Error opening volume %s ", shown.c_str());
         PrintStatus(status);
@@ -226,7 +226,7 @@ int MeasureFileSystem(const std::wstring& volumeName, FilesystemInfo& info)
 
     std::wstring name;
     status = ReadFsName(volume.get(), kSecondNameRoom, kAttributeHeadBytes, name);
-    volume.Close();
+    volume.reset();
     if (status != 0) {
         Print("Error getting FS type on %s ", shown.c_str());
         PrintStatus(status);

@@ -60,7 +60,7 @@ int ReadImageHeader(const std::wstring& imageFile, ImageHeaderValues& values)
     }
     const std::string name = Narrow(imageFile);
     zr::FileHandle file;
-    zr::Status status = zr::OpenFileForRead(imageFile.c_str(), false, file.out());
+    zr::Status status = zr::OpenFileForRead(imageFile.c_str(), false, file.receive());
     if (status != 0) {
         Print("Error opening %s ", name.c_str());
         PrintStatus(status);
@@ -68,7 +68,7 @@ int ReadImageHeader(const std::wstring& imageFile, ImageHeaderValues& values)
     }
     DWORD read = 0;
     status = zr::ReadFileData(file.get(), header.data(), kHeaderBytes, &read);
-    file.Close();
+    file.reset();
     if (status == 0 && read < kHeaderBytes) status = kShortFile;
     if (status != 0) {
         Print("Error reading %s ", name.c_str());

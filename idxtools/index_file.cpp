@@ -62,14 +62,14 @@ int WriteIndexFile(const std::wstring& volumeName, const FilesystemInfo& filesys
 
     zr::DeleteFileByPath(path.c_str());
     zr::FileHandle file;
-    zr::Status status = zr::CreateFileForWrite(path.c_str(), false, file.out());
+    zr::Status status = zr::CreateFileForWrite(path.c_str(), false, file.receive());
     if (status != 0) {
         Print("Error creating the index file ");
         PrintStatus(status);
         return kOperationFailed;
     }
     status = zr::WriteFileData(file.get(), content.data(), static_cast<DWORD>(content.size()));
-    file.Close();
+    file.reset();
     if (status != 0) {
         // A partial index would describe the volume wrongly to the next backup.
         zr::DeleteFileByPath(path.c_str());

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "owner.h"
+
 namespace {
 
 constexpr wchar_t kIndexFileName[] = L"VSM000.IDX";
@@ -30,11 +32,10 @@ void RemoveIndexFile(const wchar_t* volume)
 int wmain()
 {
     wchar_t volume[kVolumePathLength];
-    HANDLE search = FindFirstVolumeW(volume, kVolumePathLength);
-    if (search == INVALID_HANDLE_VALUE) return 0;
+    const tarnwell::VolumeFindHandle search(FindFirstVolumeW(volume, kVolumePathLength));
+    if (!search) return 0;
     do {
         RemoveIndexFile(volume);
-    } while (FindNextVolumeW(search, volume, kVolumePathLength));
-    FindVolumeClose(search);
+    } while (FindNextVolumeW(search.get(), volume, kVolumePathLength));
     return 0;
 }

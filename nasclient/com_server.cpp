@@ -4,8 +4,11 @@
 #include <olectl.h>
 
 #include "cnasclient.h"
-#include "com_ptr.h"
+#include "com_class_factory.h"
+#include "com_module.h"
+#include "com_ref.h"
 #include "module.h"
+#include "owner.h"
 #include "registrar.h"
 
 namespace nimbrel {
@@ -43,19 +46,19 @@ public:
     PerUserClasses()
     {
         if (!g_perUser) return;
-        if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
-                            nullptr) == ERROR_SUCCESS)
-            RegOverridePredefKey(HKEY_CLASSES_ROOT, key_);
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            key_.receive(), nullptr) == ERROR_SUCCESS)
+            RegOverridePredefKey(HKEY_CLASSES_ROOT, key_.get());
     }
     ~PerUserClasses()
     {
-        if (!key_) return;
-        RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
-        RegCloseKey(key_);
+        if (key_) RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
     }
+    PerUserClasses(const PerUserClasses&) = delete;
+    PerUserClasses& operator=(const PerUserClasses&) = delete;
 
 private:
-    HKEY key_ = nullptr;
+    tarnwell::RegistryKey key_;
 };
 
 HRESULT RunScript(IRegistrar* registrar, UINT script, bool install)
@@ -68,9 +71,9 @@ HRESULT RunScript(IRegistrar* registrar, UINT script, bool install)
 HRESULT Register(bool install)
 {
     PerUserClasses classes;
-    ComPtr<IRegistrar> registrar;
+    tarnwell::ComRef<IRegistrar> registrar;
     HRESULT hr = CoCreateInstance(kRegistrarClass, nullptr, CLSCTX_INPROC_SERVER, kRegistrarInterface,
-                                  reinterpret_cast<void**>(registrar.out()));
+                                  reinterpret_cast<void**>(registrar.receive()));
     if (FAILED(hr)) return hr;
     std::wstring path = ModulePath();
     registrar->AddReplacement(L"MODULE", path.c_str());
@@ -81,8 +84,8 @@ HRESULT Register(bool install)
         if (FAILED(hr) && SUCCEEDED(first)) first = hr;
         if (FAILED(hr) && install) return hr;
     }
-    ComPtr<ITypeLib> library;
-    hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, library.out());
+    tarnwell::ComRef<ITypeLib> library;
+    hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, library.receive());
     if (SUCCEEDED(hr)) {
         if (install) {
             hr = RegisterTypeLib(library.get(), &path[0], nullptr);
@@ -98,46 +101,6 @@ HRESULT Register(bool install)
     }
     return FAILED(first) ? first : hr;
 }
-
-class ClassFactory : public IClassFactory {
-public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
-    {
-        if (!out) return E_POINTER;
-        if (iid != IID_IUnknown && iid != IID_IClassFactory) {
-            *out = nullptr;
-            return E_NOINTERFACE;
-        }
-        *out = static_cast<IClassFactory*>(this);
-        return S_OK;
-    }
-    // Made once and kept until the module goes.
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** out) override
-    {
-        if (!out) return E_POINTER;
-        *out = nullptr;
-        // An aggregating object must hold the inner unknown, the only one that does not delegate to it.
-        if (outer && iid != IID_IUnknown) return CLASS_E_NOAGGREGATION;
-        Cnasclient* object = nullptr;
-        HRESULT hr = Cnasclient::Create(&object, outer);
-        if (FAILED(hr)) return hr;
-        hr = object->inner()->QueryInterface(iid, out);
-        object->inner()->Release();
-        return hr;
-    }
-    STDMETHODIMP LockServer(BOOL lock) override
-    {
-        if (lock)
-            InterlockedIncrement(&g_moduleLocks);
-        else
-            InterlockedDecrement(&g_moduleLocks);
-        return S_OK;
-    }
-};
-
-ClassFactory g_factory;
 
 }  // namespace
 }  // namespace nimbrel
@@ -157,7 +120,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 
 STDAPI DllCanUnloadNow()
 {
-    return g_moduleLocks == 0 ? S_OK : S_FALSE;
+    return tarnwell::com::ServerModule().Idle() ? S_OK : S_FALSE;
 }
 
 STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** out)
@@ -165,7 +128,7 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** out)
     if (!out) return E_POINTER;
     *out = nullptr;
     if (clsid != CLSID_nasclient) return CLASS_E_CLASSNOTAVAILABLE;
-    return g_factory.QueryInterface(iid, out);
+    return tarnwell::com::ClassObject<Cnasclient>()->QueryInterface(iid, out);
 }
 
 STDAPI DllRegisterServer()

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "module.h"
+#include "com_module.h"
 
 namespace nimbrel {
 
@@ -82,12 +82,12 @@ private:
         : iid_(iid), items_(items), position_(position)
     {
         for (const Item& item : items_) Held(item)->AddRef();
-        InterlockedIncrement(&g_moduleLocks);
+        tarnwell::com::ServerModule().Lock();
     }
     virtual ~Enumerator()
     {
         for (const Item& item : items_) Held(item)->Release();
-        InterlockedDecrement(&g_moduleLocks);
+        tarnwell::com::ServerModule().Unlock();
     }
 
     ULONG references_ = 1;

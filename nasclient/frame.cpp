@@ -7,7 +7,7 @@ namespace nimbrel {
 int64_t Transact(NASSession session, const std::wstring& request, Base& record)
 {
     Bstr reply;
-    if (Client(session)->Send(L"POST", L"/dbbroker", request.c_str(), reply.out()) != S_OK)
+    if (Client(session)->Send(L"POST", L"/dbbroker", request.c_str(), reply.receive()) != S_OK)
         return Client(session)->lastError();
     HRESULT r = LoadReply(reply.text(), record);
     if (r == S_OK) return 0;

@@ -2,11 +2,14 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
 #include <vector>
 
+#include "owner.h"
 #include "utf8.h"
 
 namespace nimbrel {
@@ -30,38 +33,43 @@ public:
     int Write(const std::string& entry)
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (file_ == INVALID_HANDLE_VALUE) return 1;
+        if (!file_) return 1;
         LARGE_INTEGER position{};
         LARGE_INTEGER zero{};
-        if (SetFilePointerEx(file_, zero, &position, FILE_CURRENT) && position.QuadPart >= limit_) {
+        if (SetFilePointerEx(file_.get(), zero, &position, FILE_CURRENT) && position.QuadPart >= limit_) {
             Close();
             Reopen();
-            if (file_ == INVALID_HANDLE_VALUE) return 1;
+            if (!file_) return 1;
         }
         DWORD written = 0;
-        WriteFile(file_, entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr);
-        FlushFileBuffers(file_);
-        return 0;
+        const BOOL wrote = WriteFile(file_.get(), entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr);
+        FlushFileBuffers(file_.get());
+        return wrote && written == entry.size() ? 0 : 1;
     }
+
+    // Read without the lock: a line that races with EnableLogFile may be lost, as it would be anyway.
+    bool IsOpen() const { return open_; }
 
 private:
     void Reopen()
     {
         if (path_.empty()) return;
-        file_ = CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+        file_.reset(CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        open_ = file_.valid();
     }
 
     void Close()
     {
-        if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
-        file_ = INVALID_HANDLE_VALUE;
+        file_.reset();
+        open_ = false;
     }
 
     std::mutex mutex_;
     std::wstring path_;
     int limit_ = 0;
-    HANDLE file_ = INVALID_HANDLE_VALUE;
+    tarnwell::KernelHandle file_;
+    std::atomic<bool> open_{false};
 };
 
 Log& TheLog()
@@ -91,15 +99,27 @@ std::wstring RuntimeFormat(const wchar_t* format)
     return text;
 }
 
-std::wstring FormatMessageText(const wchar_t* format, va_list args)
+}  // namespace
+
+std::wstring FormatLogText(const wchar_t* format, va_list args, size_t capacity)
 {
-    std::vector<wchar_t> buffer(kMessageCapacity);
-    int n = _vsnwprintf(buffer.data(), kMessageCapacity - 1, RuntimeFormat(format).c_str(), args);
-    size_t length = n < 0 ? kMessageCapacity - 2 : static_cast<size_t>(n);
+    const std::wstring runtimeFormat = RuntimeFormat(format);
+    va_list measured;
+    va_copy(measured, args);
+    const int needed = _vscwprintf(runtimeFormat.c_str(), measured);
+    va_end(measured);
+    // A format that the runtime refuses to measure is written as far as it goes into the whole room.
+    const size_t room = needed < 0 ? capacity - 1 : std::min(static_cast<size_t>(needed), capacity - 1);
+    std::vector<wchar_t> buffer(room + 1);
+    const int n = _vsnwprintf(buffer.data(), room, runtimeFormat.c_str(), args);
+    const size_t length = n < 0 ? wcsnlen(buffer.data(), room) : static_cast<size_t>(n);
     return std::wstring(buffer.data(), length);
 }
 
-}  // namespace
+bool LogIsOpen()
+{
+    return TheLog().IsOpen();
+}
 
 int WriteLogLine(const std::wstring& message)
 {
@@ -118,9 +138,10 @@ int WriteLogLine(const std::wstring& message)
 
 void LogPrintf(const wchar_t* format, ...)
 {
+    if (!LogIsOpen()) return;
     va_list args;
     va_start(args, format);
-    std::wstring message = FormatMessageText(format, args);
+    std::wstring message = FormatLogText(format, args, kMessageCapacity - 1);
     va_end(args);
     WriteLogLine(message);
 }

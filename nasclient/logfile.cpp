@@ -1,10 +1,14 @@
 // The log exports: naming the log file and writing the caller's own lines.
 #include <cstdarg>
-#include <vector>
 
 #include "frame.h"
 
 using namespace nimbrel;
+
+namespace {
+// The caller's own lines have one character more room than the library's.
+constexpr size_t kWriteToLogFileCapacity = 102400;
+}  // namespace
 
 extern "C" {
 
@@ -33,12 +37,12 @@ int64_t __cdecl EnableLogFile(const wchar_t* path, int32_t maxSize)
 int64_t __cdecl WriteToLogFile(const wchar_t* format, ...)
 {
     try {
-        std::vector<wchar_t> text(102400);
+        if (!LogIsOpen()) return 0;
         va_list args;
         va_start(args, format);
-        int n = _vsnwprintf(text.data(), text.size() - 1, format ? format : L"", args);
+        std::wstring message = FormatLogText(format, args, kWriteToLogFileCapacity);
         va_end(args);
-        WriteLogLine(std::wstring(text.data(), n < 0 ? text.size() - 1 : static_cast<size_t>(n)));
+        WriteLogLine(message);
     } catch (...) {
     }
     return 0;

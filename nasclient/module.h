@@ -1,4 +1,4 @@
-// The library's own module: its handle (set when it is loaded), its full path and its lock count.
+// The library's own module: its handle (set when it is loaded) and its full path.
 #pragma once
 
 #include <windows.h>
@@ -9,7 +9,5 @@ namespace nimbrel {
 
 extern HMODULE g_module;
 std::wstring ModulePath();
-// Objects and server locks alive in this module; DllCanUnloadNow answers from it.
-extern LONG g_moduleLocks;
 
 }  // namespace nimbrel

@@ -9,13 +9,13 @@ namespace {
 const CLSID kDomDocument = {0x2933BF90, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
 const IID kDomDocumentInterface = {0x2933BF81, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
 
-bool Select(IXMLDOMNode* node, const wchar_t* path, ComPtr<IXMLDOMNode>& found)
+bool Select(IXMLDOMNode* node, const wchar_t* path, ComRef<IXMLDOMNode>& found)
 {
     Bstr query(SysAllocString(path));
-    return node->selectSingleNode(query.get(), found.out()) == S_OK && found;
+    return node->selectSingleNode(query.get(), found.receive()) == S_OK && found;
 }
 
-ComPtr<IXMLDOMNode>* SelectRequired(IXMLDOMNode* node, const wchar_t* path, ComPtr<IXMLDOMNode>& found)
+ComRef<IXMLDOMNode>* SelectRequired(IXMLDOMNode* node, const wchar_t* path, ComRef<IXMLDOMNode>& found)
 {
     if (!Select(node, path, found)) throw ReaderError(E_POINTER);
     return &found;
@@ -24,7 +24,7 @@ ComPtr<IXMLDOMNode>* SelectRequired(IXMLDOMNode* node, const wchar_t* path, ComP
 std::wstring TextOf(IXMLDOMNode* node)
 {
     Bstr text;
-    node->get_text(text.out());
+    node->get_text(text.receive());
     return text.text();
 }
 
@@ -32,12 +32,12 @@ std::wstring TextOf(IXMLDOMNode* node)
 HRESULT AttributeOf(IXMLDOMNode* node, const wchar_t* name, std::wstring& value, bool& present)
 {
     present = false;
-    ComPtr<IXMLDOMNamedNodeMap> attributes;
-    HRESULT hr = node->get_attributes(attributes.out());
+    ComRef<IXMLDOMNamedNodeMap> attributes;
+    HRESULT hr = node->get_attributes(attributes.receive());
     if (hr != S_OK || !attributes) return FAILED(hr) ? hr : E_FAIL;
-    ComPtr<IXMLDOMNode> attribute;
+    ComRef<IXMLDOMNode> attribute;
     Bstr attributeName(SysAllocString(name));
-    if (attributes->getNamedItem(attributeName.get(), attribute.out()) == S_OK && attribute) {
+    if (attributes->getNamedItem(attributeName.get(), attribute.receive()) == S_OK && attribute) {
         present = true;
         value = TextOf(attribute.get());
     }
@@ -47,7 +47,7 @@ HRESULT AttributeOf(IXMLDOMNode* node, const wchar_t* name, std::wstring& value,
 // storeText: a non-empty text is copied into the field; an empty one leaves it null.
 void StoreChild(IXMLDOMNode* item, const wchar_t* path, wchar_t*& field)
 {
-    ComPtr<IXMLDOMNode> child;
+    ComRef<IXMLDOMNode> child;
     if (!Select(item, path, child)) return;
     std::wstring text = TextOf(child.get());
     if (!text.empty()) field = NewText(text);
@@ -65,14 +65,14 @@ void StoreAttribute(IXMLDOMNode* item, const wchar_t* name, wchar_t*& field)
 template <typename Read>
 bool ForEachNode(IXMLDOMNode* node, const wchar_t* path, Read read)
 {
-    ComPtr<IXMLDOMNodeList> nodes;
+    ComRef<IXMLDOMNodeList> nodes;
     Bstr query(SysAllocString(path));
-    if (FAILED(node->selectNodes(query.get(), nodes.out())) || !nodes) return false;
+    if (FAILED(node->selectNodes(query.get(), nodes.receive())) || !nodes) return false;
     long length = 0;
     nodes->get_length(&length);
     for (long i = 0; i < length; ++i) {
-        ComPtr<IXMLDOMNode> item;
-        read(nodes->get_item(i, item.out()) == S_OK ? item.get() : nullptr);
+        ComRef<IXMLDOMNode> item;
+        read(nodes->get_item(i, item.receive()) == S_OK ? item.get() : nullptr);
     }
     return true;
 }
@@ -112,7 +112,7 @@ HRESULT Base::AcceptResult(IXMLDOMNode* response, std::initializer_list<const wc
 {
     found = false;
     for (const wchar_t* path : paths) {
-        ComPtr<IXMLDOMNode> result;
+        ComRef<IXMLDOMNode> result;
         if (Select(response, path, result)) {
             found = true;
             return StatusCheck(response);
@@ -123,9 +123,9 @@ HRESULT Base::AcceptResult(IXMLDOMNode* response, std::initializer_list<const wc
 
 HRESULT Base::parse(IXMLDOMNode* response)
 {
-    ComPtr<IXMLDOMNode> error;
+    ComRef<IXMLDOMNode> error;
     if (Select(response, L"xs:error", error)) {
-        ComPtr<IXMLDOMNode> code, cause, details;
+        ComRef<IXMLDOMNode> code, cause, details;
         errorCode_ = TextOf(SelectRequired(error.get(), L"xs:error-code", code)->get());
         errorCause_ = TextOf(SelectRequired(error.get(), L"xs:error-cause", cause)->get());
         errorDetails_ = TextOf(SelectRequired(error.get(), L"xs:error-details", details)->get());
@@ -164,7 +164,7 @@ HRESULT Shares::parse(IXMLDOMNode* response)
         response, {L"xs:result/xs:add-s", L"xs:result/xs:delete-s", L"xs:result/xs:set-s", L"xs:result/xs:command-s"},
         E_FAIL, found);
     if (found) return hr;
-    ComPtr<IXMLDOMNode> share;
+    ComRef<IXMLDOMNode> share;
     if (!Select(response, L"xs:result/xs:get-s/Share", share)) return E_FAIL;
     share_.reset(NewRecord<NASShare>());
     if (!share_.get()) throw std::bad_alloc();
@@ -177,7 +177,7 @@ HRESULT Shares::parse(IXMLDOMNode* response)
     StoreChild(share.get(), L"Property_List/VisibleSnapFolder", s.VisibleSnapFolder);
     for (const wchar_t* path : {L"Property_List/NrContinuousSnapshots", L"Property_List/NrManualSnapshots",
                                 L"Property_List/NrReplicateSnapshots", L"Property_List/NrCustomSnapshots"}) {
-        ComPtr<IXMLDOMNode> counter;
+        ComRef<IXMLDOMNode> counter;
         if (Select(share.get(), path, counter)) s.TotalSnapshotCount += _wtoi(TextOf(counter.get()).c_str());
     }
     return S_OK;
@@ -187,7 +187,7 @@ HRESULT SysInfo::parse(IXMLDOMNode* response)
 {
     HRESULT hr = Base::parse(response);
     if (hr != S_OK) return hr;
-    ComPtr<IXMLDOMNode> node;
+    ComRef<IXMLDOMNode> node;
     if (!Select(response, L"xs:result/xs:get-s/SystemInfo", node)) return E_FAIL;
     info_.reset(NewRecord<NASSystemInfo>());
     if (!info_.get()) throw std::bad_alloc();
@@ -300,11 +300,11 @@ HRESULT Jobs::parse(IXMLDOMNode* response)
 {
     HRESULT hr = Base::parse(response);
     if (hr != S_OK) return hr;
-    ComPtr<IXMLDOMNode> commandError;
+    ComRef<IXMLDOMNode> commandError;
     if (Select(response, L"xs:result/xs:command-s/xs:command-error", commandError) &&
         !TextOf(commandError.get()).empty())
         return E_FAIL;
-    ComPtr<IXMLDOMNode> message;
+    ComRef<IXMLDOMNode> message;
     SelectRequired(response, L"xs:result/xs:command-s/message", message);
     std::wstring method;
     bool present = false;
@@ -340,9 +340,9 @@ NASJob* Jobs::takeBlock()
 
 HRESULT LoadReply(const std::wstring& reply, Base& record)
 {
-    ComPtr<IXMLDOMDocument> document;
+    ComRef<IXMLDOMDocument> document;
     if (FAILED(CoCreateInstance(kDomDocument, nullptr, CLSCTX_INPROC_SERVER, kDomDocumentInterface,
-                                reinterpret_cast<void**>(document.out()))) ||
+                                reinterpret_cast<void**>(document.receive()))) ||
         !document)
         throw ReaderError(E_POINTER);
     document->put_validateOnParse(VARIANT_FALSE);
@@ -353,9 +353,9 @@ HRESULT LoadReply(const std::wstring& reply, Base& record)
     VARIANT_BOOL loaded = VARIANT_FALSE;
     HRESULT hr = document->loadXML(text.get(), &loaded);
     if (hr != S_OK) return hr;
-    ComPtr<IXMLDOMNode> response;
+    ComRef<IXMLDOMNode> response;
     Bstr path(SysAllocString(L"xs:hxm/xs:transaction/xs:response"));
-    hr = document->selectSingleNode(path.get(), response.out());
+    hr = document->selectSingleNode(path.get(), response.receive());
     if (hr != S_OK || !response) return hr == S_OK ? S_FALSE : hr;
     return record.parse(response.get());
 }

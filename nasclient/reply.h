@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "com_ptr.h"
+#include "bstr.h"
+#include "com_ref.h"
 #include "nimbrel.h"
 #include "records.h"
 
 namespace nimbrel {
+
+using tarnwell::ComRef;
 
 // A failure inside the XML reader: the document cannot be made, or a required element is missing.
 // It is not an hr_error, so an operation reports it as an unhandled exception.

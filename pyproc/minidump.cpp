@@ -1,5 +1,6 @@
 #include "process_info.h"
 
+#include "owner.h"
 #include "scope_exiter.h"
 
 #include <dbghelp.h>
@@ -43,18 +44,14 @@ bool ProcessInfo::_writeDumpToFile(const std::string& path, std::int32_t dumpTyp
 {
     if (handle == INVALID_HANDLE_VALUE) return false;
     std::string temporary = path + ".tmp";
-    HANDLE file =
-        CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    Talisk::scope_exiter closeFile{[&file] {
-        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-    }};
+    tarnwell::KernelHandle file(
+        CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
     Talisk::scope_exiter deleteTemporary{[&temporary] {
         if (!temporary.empty()) DeleteFileA(temporary.c_str());
     }};
-    const bool written = WriteDump(*this, file, dumpType);
-    CloseHandle(file);
-    file = INVALID_HANDLE_VALUE;
+    const bool written = WriteDump(*this, file.get(), dumpType);
+    file.reset();
     if (!written) return false;
     // An existing file at the path is never replaced; the dump then stays under the temporary name.
     const bool renamed = MoveFileA(temporary.c_str(), path.c_str()) != FALSE;

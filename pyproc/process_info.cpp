@@ -1,12 +1,14 @@
 #include "process_info.h"
 
+#include "owner.h"
+
 #include <utility>
 
 namespace orv {
 
 bool HasHandle(HANDLE handle)
 {
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+    return tarnwell::KernelHandleRule::Valid(handle);
 }
 
 ProcessInfo::ProcessInfo(const ProcessInfo& source)
@@ -56,8 +58,8 @@ void ProcessInfo::copy(const ProcessInfo& source)
 
 void ProcessInfo::reset()
 {
-    if (HasHandle(handle)) CloseHandle(handle);
-    handle = INVALID_HANDLE_VALUE;
+    // The record holds its handle as a plain value that its callers read and set; the owner closes it.
+    const tarnwell::KernelHandle closing(std::exchange(handle, INVALID_HANDLE_VALUE));
 }
 
 void ProcessInfo::swap(ProcessInfo& other) noexcept

@@ -1,5 +1,6 @@
 #include "process_list.h"
 
+#include "owner.h"
 #include "scope_exiter.h"
 
 #include <tlhelp32.h>
@@ -31,9 +32,8 @@ void try_elevate()
 {
     if (elevationTried) return;
     elevationTried = true;
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES, &token)) return;
-    Talisk::scope_exiter closeToken{[token] { CloseHandle(token); }};
+    tarnwell::KernelHandle token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES, token.receive())) return;
     auto* privileges = static_cast<TOKEN_PRIVILEGES*>(std::calloc(1, kPrivilegesRecordSize));
     Talisk::scope_exiter freeBuffer{[privileges] { std::free(privileges); }};
     if (!privileges) return;
@@ -42,17 +42,15 @@ void try_elevate()
     privileges->PrivilegeCount = 1;
     privileges->Privileges[0].Luid = debug;
     privileges->Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
-    AdjustTokenPrivileges(token, FALSE, privileges, kPrivilegesRecordSize, nullptr, nullptr);
+    AdjustTokenPrivileges(token.get(), FALSE, privileges, kPrivilegesRecordSize, nullptr, nullptr);
 }
 
 // The handle that lets the most be done with the process: query and memory read, else query alone.
 HANDLE OpenForInspection(DWORD pid)
 {
-    HANDLE query = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid);
+    tarnwell::KernelHandle query(OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid));
     HANDLE read = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
-    if (!read) return query;
-    if (query) CloseHandle(query);
-    return read;
+    return read ? read : query.release();
 }
 
 ProcessInfo RecordOf(const tagPROCESSENTRY32& entry)
@@ -72,12 +70,11 @@ ProcessInfo RecordOf(const tagPROCESSENTRY32& entry)
 std::vector<ProcessInfo> list_processes()
 {
     std::vector<ProcessInfo> records;
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return records;
-    Talisk::scope_exiter closeSnapshot{[snapshot] { CloseHandle(snapshot); }};
+    const tarnwell::KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot) return records;
     tagPROCESSENTRY32 entry{};
     entry.dwSize = kAnsiEntrySize;
-    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+    for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry)) {
         records.push_back(RecordOf(entry));
     }
     std::sort(records.begin(), records.end(), [](const ProcessInfo& a, const ProcessInfo& b) { return a.pid < b.pid; });

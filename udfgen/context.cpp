@@ -11,7 +11,7 @@ Status ImageFileSink(void* user, const void* data, std::uint64_t length)
 {
     // Every call carries at most one buffer of data; the file takes no zero runs.
     if (!data) return -87;
-    const Status status = WriteFileData(*static_cast<HANDLE*>(user), data, static_cast<DWORD>(length));
+    const Status status = WriteFileData(static_cast<FileHandle*>(user)->get(), data, static_cast<DWORD>(length));
     if (status) Report(L"Output file write error %d\n", status);
     return status;
 }
@@ -20,7 +20,7 @@ udf::UdfGeneratorParams FileParams(ZrUdfContext& context)
 {
     udf::UdfGeneratorParams params{};
     params.sink = ImageFileSink;
-    params.sinkUser = context.output.address();
+    params.sinkUser = &context.output;
     params.bufferSize = kStagingSize;
     return params;
 }
@@ -44,7 +44,7 @@ Status CreateContext(const wchar_t* outputName, const wchar_t* label, bool optic
         if (Status status = OpenOpticalOutput(*context, outputName, plannedSize, &mediaStatus)) return status;
         UseOpticalSink(*context, params);
     } else {
-        if (Status status = CreateFileForWrite(outputName, true, context->output.out())) return status;
+        if (Status status = CreateFileForWrite(outputName, true, context->output.receive())) return status;
         params = FileParams(*context);
     }
     context->label = DuplicateText(label ? label : L"");

@@ -5,7 +5,7 @@ namespace zr {
 Status WriteTheFile(const wchar_t* sourcePath, ZrUdfContext& context, ZrUdfNode* file)
 {
     FileHandle source;
-    if (Status status = OpenFileForRead(sourcePath, true, source.out())) {
+    if (Status status = OpenFileForRead(sourcePath, true, source.receive())) {
         Report(L"Cannot open %ls (%d)\n", sourcePath, status);
         return status;
     }
@@ -27,7 +27,7 @@ Status WriteTheFile(const wchar_t* sourcePath, ZrUdfContext& context, ZrUdfNode*
         if (got == 0) break;
     }
     const Status status = context.generator->CloseNodeFile(file);
-    source.Close();
+    source.reset();
     if (status) {
         Report(L"Cannot close %ls in the UDF image (%d)\n", sourcePath, status);
         return status;

@@ -1,7 +1,6 @@
 #include "mode_page.h"
 
 #include "application.h"
-#include "engine_link.h"
 #include "image_label.h"
 #include "saved_command_line.h"
 #include "uninstall_wizard.h"
@@ -12,14 +11,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kProductKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarnwell";
-// The saved value is read into 1024 wide characters with the terminator; a longer one counts as unreadable.
-constexpr int kSavedLimit = 1023;
-
-}  // namespace
 
 ModePage::ModePage(QWidget* parent) : TranslatedPage(parent)
 {
@@ -50,9 +41,7 @@ ModePage::ModePage(QWidget* parent) : TranslatedPage(parent)
 
 void ModePage::initializePage()
 {
-    QString saved = enginelink::readMachineString(kProductKey, "InstallString").value_or(QString());
-    if (saved.size() > kSavedLimit) saved.clear();
-    savedArguments = splitInstallString(saved);
+    savedArguments = splitInstallString(readInstallString());
     for (const QString& word : savedArguments) {
         if (isOption(word, "OMIT") && !word.contains("UNINSTALLER", Qt::CaseInsensitive)) {
             omittedFeatures->append(word.mid(5).toUpper());

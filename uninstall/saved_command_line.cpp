@@ -1,6 +1,21 @@
 #include "saved_command_line.h"
 
+#include "engine_link.h"
+
 #include <QHash>
+
+namespace {
+
+const QString kProductKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarnwell";
+// The longest line that the setup program saves, and its terminator.
+constexpr int kInstallStringCapacity = 1024 + 1;
+
+}  // namespace
+
+QString readInstallString()
+{
+    return enginelink::readMachineString(kProductKey, "InstallString", kInstallStringCapacity).value_or(QString());
+}
 
 QStringList splitInstallString(const QString& saved)
 {

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+// The saved InstallString as the setup program wrote it, read into room for 1,024 characters; empty
+// when it is missing or longer (the failed read is reported on standard error).
+QString readInstallString();
+
 // Each word written as quote, word, quote, blank: "'TarnwellTenvo' 'Install' 'LANG=de' ".
 QStringList splitInstallString(const QString& saved);
 

@@ -1,6 +1,5 @@
 #include "proxy.h"
 
-#include "server_module.h"
 #include "volume_names.h"
 #include "zrsnap64.h"
 
@@ -16,31 +15,11 @@ namespace {
 // The snapshot library leaves these bits to its callers; every set that the proxy makes has them.
 constexpr LONG kAlwaysSetFlags = 2 | 4;
 
-HRESULT LoadProxyTypeInfo(LCID locale, ComRef<ITypeInfo>& info)
-{
-    ComRef<ITypeLib> library;
-    HRESULT hr = LoadRegTypeLib(LIBID_ZRVSS64Lib, 1, 0, locale, library.Receive());
-    if (FAILED(hr)) return hr;
-    return library->GetTypeInfoOfGuid(IID_IZrVss64Proxy, info.Receive());
-}
-
 }  // namespace
 
 HRESULT CreateProxy(IUnknown* outer, REFIID iid, void** object)
 {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (outer && iid != IID_IUnknown) return CLASS_E_NOAGGREGATION;
-    auto* proxy = new (std::nothrow) Proxy(outer);
-    if (!proxy) return E_OUTOFMEMORY;
-    const HRESULT hr = proxy->inner()->QueryInterface(iid, object);
-    proxy->inner()->Release();
-    return hr;
-}
-
-Proxy::Proxy(IUnknown* outer) : outer_(outer ? outer : &inner_)
-{
-    LockModule();
+    return tarnwell::com::CreateInstance<Proxy>(outer, iid, object);
 }
 
 Proxy::~Proxy()
@@ -48,69 +27,18 @@ Proxy::~Proxy()
     if (set_) ZrSnapUnsnap(set_, 0, nullptr);
 }
 
-HRESULT Proxy::Inner::QueryInterface(REFIID iid, void** object)
+void* Proxy::Interface(REFIID iid)
 {
-    if (!object) return E_POINTER;
-    if (iid == IID_IUnknown) {
-        *object = this;
-    } else if (iid == IID_IDispatch || iid == IID_IZrVss64Proxy) {
-        *object = static_cast<IZrVss64Proxy*>(&owner);
-    } else {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    static_cast<IUnknown*>(*object)->AddRef();
-    return S_OK;
+    if (iid == IID_IDispatch || iid == IID_IZrVss64Proxy) return static_cast<IZrVss64Proxy*>(this);
+    return nullptr;
 }
 
-ULONG Proxy::Inner::AddRef()
+HRESULT Proxy::LoadTypeInfo(LCID locale, ITypeInfo** info)
 {
-    return ++owner.references_;
-}
-
-ULONG Proxy::Inner::Release()
-{
-    const ULONG left = --owner.references_;
-    if (left == 0) {
-        UnlockModule();
-        delete &owner;
-    }
-    return left;
-}
-
-HRESULT Proxy::GetTypeInfoCount(UINT* count)
-{
-    if (!count) return E_POINTER;
-    *count = 1;
-    return S_OK;
-}
-
-HRESULT Proxy::GetTypeInfo(UINT index, LCID locale, ITypeInfo** info)
-{
-    if (!info) return E_POINTER;
-    *info = nullptr;
-    if (index != 0) return DISP_E_BADINDEX;
-    ComRef<ITypeInfo> type;
-    const HRESULT hr = LoadProxyTypeInfo(locale, type);
-    if (SUCCEEDED(hr)) (*info = type.get())->AddRef();
-    return hr;
-}
-
-HRESULT Proxy::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID locale, DISPID* ids)
-{
-    ComRef<ITypeInfo> type;
-    const HRESULT hr = LoadProxyTypeInfo(locale, type);
-    return FAILED(hr) ? hr : DispGetIDsOfNames(type.get(), names, count, ids);
-}
-
-HRESULT Proxy::Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
-                      EXCEPINFO* exception, UINT* argumentError)
-{
-    if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
-    ComRef<ITypeInfo> type;
-    const HRESULT hr = LoadProxyTypeInfo(locale, type);
+    tarnwell::ComRef<ITypeLib> library;
+    const HRESULT hr = LoadRegTypeLib(LIBID_ZRVSS64Lib, 1, 0, locale, library.receive());
     if (FAILED(hr)) return hr;
-    return type->Invoke(static_cast<IZrVss64Proxy*>(this), id, flags, params, result, exception, argumentError);
+    return library->GetTypeInfoOfGuid(IID_IZrVss64Proxy, info);
 }
 
 HRESULT Proxy::Snap(SAFEARRAY* names, LONG method, LONG flags, BSTR writersToExclude,
@@ -137,14 +65,14 @@ HRESULT Proxy::Snap(SAFEARRAY* names, LONG method, LONG flags, BSTR writersToExc
         params.writersToExclude = exclusions.c_str();
     }
     if (observer) {
-        observer_.Hold(observer);
+        observer_.hold(observer);
         params.callback = &Proxy::OnWriterStatus;
         params.context = this;
     }
     std::uint64_t set = 0;
     hr = ZrSnapDoTheSnapIndirect(&params, &set);
     if (hr < 0)
-        observer_.Reset();
+        observer_.reset();
     else
         set_ = set;
     return hr;

@@ -41,9 +41,9 @@ std::wstring ScriptText(const std::wstring& text)
 
 HRESULT ApplyScript(const std::wstring& path, bool install)
 {
-    ComRef<IRegistrar> registrar;
+    tarnwell::ComRef<IRegistrar> registrar;
     HRESULT hr = CoCreateInstance(kRegistrarClass, nullptr, CLSCTX_INPROC_SERVER, kRegistrarInterface,
-                                  reinterpret_cast<void**>(registrar.Receive()));
+                                  reinterpret_cast<void**>(registrar.receive()));
     if (FAILED(hr)) return hr;
     if (FAILED(hr = registrar->AddReplacement(L"MODULE", ScriptText(path).c_str()))) return hr;
     return install ? registrar->ResourceRegister(path.c_str(), kScriptResource, L"REGISTRY")
@@ -52,8 +52,8 @@ HRESULT ApplyScript(const std::wstring& path, bool install)
 
 HRESULT RegisterTypeLibrary(const std::wstring& path)
 {
-    ComRef<ITypeLib> library;
-    const HRESULT hr = LoadTypeLib(path.c_str(), library.Receive());
+    tarnwell::ComRef<ITypeLib> library;
+    const HRESULT hr = LoadTypeLib(path.c_str(), library.receive());
     if (FAILED(hr)) return hr;
     return RegisterTypeLib(library.get(), const_cast<wchar_t*>(path.c_str()), nullptr);
 }
@@ -64,9 +64,9 @@ void UnregisterTypeLibrary(const std::wstring& path)
     using Unregister = HRESULT(WINAPI*)(REFGUID, WORD, WORD, LCID, SYSKIND);
     const auto unregister = reinterpret_cast<Unregister>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"oleaut32.dll"), "UnRegisterTypeLib")));
-    ComRef<ITypeLib> library;
+    tarnwell::ComRef<ITypeLib> library;
     TLIBATTR* attributes = nullptr;
-    if (!unregister || FAILED(LoadTypeLib(path.c_str(), library.Receive())) || FAILED(library->GetLibAttr(&attributes)))
+    if (!unregister || FAILED(LoadTypeLib(path.c_str(), library.receive())) || FAILED(library->GetLibAttr(&attributes)))
         return;
     unregister(attributes->guid, attributes->wMajorVerNum, attributes->wMinorVerNum, attributes->lcid,
                attributes->syskind);

@@ -3,8 +3,10 @@
 //   1 CoInitialize   2 CoInitializeSecurity   4 registration   5 registration of the class object
 // (stage 3, the set-up of the server's own state, cannot fail in this build). Unregistration always
 // ends with 0.
-#include "class_factory.h"
+#include "com_class_factory.h"
+#include "com_module.h"
 #include "command_line.h"
+#include "proxy.h"
 #include "registration.h"
 #include "zrvss64_h.h"
 
@@ -19,11 +21,19 @@ DWORD ExitCode(Stage stage, HRESULT hr)
     return (static_cast<DWORD>(stage) << 16) | (hr & 0xFFFF);
 }
 
+void EndServing()
+{
+    PostQuitMessage(0);
+}
+
 DWORD Serve()
 {
+    // The class object, registered for single use, makes the one object of this process; the
+    // release of the last object or server lock ends the loop below.
+    tarnwell::com::ServerModule().OnIdle(&EndServing);
     DWORD cookie = 0;
-    const HRESULT hr = CoRegisterClassObject(CLSID_ZRVSS64Proxy, zrvss64::ProxyClassObject(), CLSCTX_LOCAL_SERVER,
-                                             REGCLS_SINGLEUSE, &cookie);
+    const HRESULT hr = CoRegisterClassObject(CLSID_ZRVSS64Proxy, tarnwell::com::ClassObject<zrvss64::Proxy>(),
+                                             CLSCTX_LOCAL_SERVER, REGCLS_SINGLEUSE, &cookie);
     if (FAILED(hr)) return ExitCode(kClassObject, hr);
     // COM delivers every call and release through this loop; the last release ends it.
     MSG message;

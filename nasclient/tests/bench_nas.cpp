@@ -11,6 +11,7 @@
 
 #include "nimbrel.h"
 #include "peer_client.h"
+#include "winhttp_owner.h"
 
 namespace {
 
@@ -48,8 +49,9 @@ void Usage(SIZE_T& memory, DWORD& handles)
 
 bool BarePost(HINTERNET connection, const std::string& body)
 {
-    HINTERNET request = WinHttpOpenRequest(connection, L"POST", L"/dbbroker", nullptr, WINHTTP_NO_REFERER,
-                                           WINHTTP_DEFAULT_ACCEPT_TYPES, WINHTTP_FLAG_SECURE);
+    tarnwell::InternetHandle owned(WinHttpOpenRequest(connection, L"POST", L"/dbbroker", nullptr, WINHTTP_NO_REFERER,
+                                                      WINHTTP_DEFAULT_ACCEPT_TYPES, WINHTTP_FLAG_SECURE));
+    HINTERNET request = owned.get();
     WinHttpSetCredentials(request, WINHTTP_AUTH_TARGET_SERVER, WINHTTP_AUTH_SCHEME_BASIC, L"admin", L"nas-pass",
                           nullptr);
     std::wstring headers =
@@ -66,7 +68,7 @@ bool BarePost(HINTERNET connection, const std::string& body)
         if (!WinHttpReadData(request, &chunk[0], available, &read) || read == 0) break;
         reply.append(chunk, 0, read);
     }
-    WinHttpCloseHandle(request);
+    owned.reset();
     std::wstring text(reply.size(), L'\0');
     text.resize(MultiByteToWideChar(CP_UTF8, 0, reply.data(), static_cast<int>(reply.size()), &text[0],
                                     static_cast<int>(text.size())));
@@ -104,16 +106,16 @@ int main()
     std::string connectionsAfterLibrary = nastest::ReadFileBytes(nastest::Spool() + L"\\connections");
     LogOut(session);
 
-    HINTERNET internet = WinHttpOpen(L"bench", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, nullptr, nullptr, 0);
-    HINTERNET connection = WinHttpConnect(internet, host.c_str(), INTERNET_DEFAULT_HTTPS_PORT, 0);
+    tarnwell::InternetHandle internet(WinHttpOpen(L"bench", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, nullptr, nullptr, 0));
+    tarnwell::InternetHandle connection(WinHttpConnect(internet.get(), host.c_str(), INTERNET_DEFAULT_HTTPS_PORT, 0));
     std::string body = nastest::Utf8(kRequest);
-    BarePost(connection, body);
+    BarePost(connection.get(), body);
     LARGE_INTEGER b0;
     QueryPerformanceCounter(&b0);
-    for (int i = 0; i < kOperations; ++i) failures += !BarePost(connection, body);
+    for (int i = 0; i < kOperations; ++i) failures += !BarePost(connection.get(), body);
     QueryPerformanceCounter(&t2);
-    WinHttpCloseHandle(connection);
-    WinHttpCloseHandle(internet);
+    connection.reset();
+    internet.reset();
 
     double library = Seconds(t0, t1), bare = Seconds(b0, t2);
     std::printf("operations: %d through the library, %d bare; failures: %d\n", kOperations, kOperations, failures);

@@ -1,6 +1,7 @@
 // The operations' records as callers read them, their release, and the log file.
 #include <process.h>
 
+#include "owner.h"
 #include "peer_client.h"
 
 namespace nastest {
@@ -202,10 +203,10 @@ TEST_F(Logged, TwoThreadsWriteWholeEntries)
     std::wstring path = LogPath(L"threads.log");
     ASSERT_EQ(EnableLogFile(path.c_str(), 1 << 24), 0);
     wchar_t a[] = L"A", b[] = L"B";
-    HANDLE threads[] = {reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, WriteLines, a, 0, nullptr)),
-                        reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, WriteLines, b, 0, nullptr))};
+    tarnwell::KernelHandle first(reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, WriteLines, a, 0, nullptr)));
+    tarnwell::KernelHandle second(reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, WriteLines, b, 0, nullptr)));
+    HANDLE threads[] = {first.get(), second.get()};
     WaitForMultipleObjects(2, threads, TRUE, INFINITE);
-    for (HANDLE t : threads) CloseHandle(t);
     std::string log = ReadFileBytes(path);
     int whole = 0;
     for (size_t at = 0; (at = log.find("thread ", at)) != std::string::npos; ++at) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "owner.h"
+
 namespace nastest {
 
 std::wstring Env(const wchar_t* name)
@@ -18,13 +20,13 @@ std::wstring Spool()
 
 std::string ReadFileBytes(const std::wstring& path)
 {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return {};
-    std::string bytes(GetFileSize(file, nullptr), '\0');
+    tarnwell::KernelHandle file(CreateFileW(path.c_str(), GENERIC_READ,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                            OPEN_EXISTING, 0, nullptr));
+    if (!file) return {};
+    std::string bytes(GetFileSize(file.get(), nullptr), '\0');
     DWORD read = 0;
-    if (!bytes.empty()) ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &read, nullptr);
-    CloseHandle(file);
+    if (!bytes.empty()) ReadFile(file.get(), &bytes[0], static_cast<DWORD>(bytes.size()), &read, nullptr);
     bytes.resize(read);
     return bytes;
 }
@@ -33,12 +35,11 @@ int RequestCount()
 {
     int count = 0;
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((Spool() + L"\\*.body").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return 0;
+    tarnwell::FindHandle search(FindFirstFileW((Spool() + L"\\*.body").c_str(), &found));
+    if (!search) return 0;
     do {
         count = std::max(count, _wtoi(found.cFileName));
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    } while (FindNextFileW(search.get(), &found));
     return count;
 }
 
@@ -58,15 +59,17 @@ std::string Head(int number)
     return ReadFileBytes(Numbered(number, L"head"));
 }
 
-void InjectFault(int status, const std::string& body)
+void InjectFault(int status, const std::string& body, size_t length)
 {
-    std::string data = std::to_string(status) + "\n" + body;
+    std::string data = std::to_string(status) + (length ? " " + std::to_string(length) : "") + "\n" + body;
     std::wstring temporary = Spool() + L"\\fault.tmp";
-    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    WriteFile(file, data.data(), static_cast<DWORD>(data.size()), &written, nullptr);
-    CloseHandle(file);
+    {
+        tarnwell::KernelHandle file(
+            CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        ASSERT_TRUE(file.valid());
+        DWORD written = 0;
+        WriteFile(file.get(), data.data(), static_cast<DWORD>(data.size()), &written, nullptr);
+    }
     ASSERT_TRUE(MoveFileExW(temporary.c_str(), (Spool() + L"\\fault").c_str(), MOVEFILE_REPLACE_EXISTING));
 }
 

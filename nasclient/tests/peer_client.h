@@ -19,8 +19,9 @@ int RequestCount();
 // The body of request `number` (counted from 1), as the daemon received it.
 std::string Body(int number);
 std::string Head(int number);
-// The next answer of the daemon: HTTP status and body.
-void InjectFault(int status, const std::string& body);
+// The next answer of the daemon: HTTP status and body; with `length`, the body repeated until that many
+// bytes have gone.
+void InjectFault(int status, const std::string& body, size_t length = 0);
 std::string Utf8(const std::wstring& text);
 std::string ReadFileBytes(const std::wstring& path);
 

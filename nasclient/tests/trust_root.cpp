@@ -6,15 +6,21 @@
 #include <cstdio>
 #include <vector>
 
+#include "owner.h"
+
 int wmain(int argc, wchar_t** argv)
 {
     if (argc != 2) return 2;
-    HANDLE file = CreateFileW(argv[1], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return 3;
-    std::vector<BYTE> der(GetFileSize(file, nullptr));
+    std::vector<BYTE> der;
     DWORD read = 0;
-    BOOL ok = ReadFile(file, der.data(), static_cast<DWORD>(der.size()), &read, nullptr);
-    CloseHandle(file);
+    BOOL ok = FALSE;
+    {
+        tarnwell::KernelHandle file(
+            CreateFileW(argv[1], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!file) return 3;
+        der.resize(GetFileSize(file.get(), nullptr));
+        ok = ReadFile(file.get(), der.data(), static_cast<DWORD>(der.size()), &read, nullptr);
+    }
     if (!ok || read != der.size()) return 3;
     HCERTSTORE store = CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_LOCAL_MACHINE, L"Root");
     if (!store) return 4;

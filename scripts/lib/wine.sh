@@ -14,6 +14,10 @@ wine_select_loader() {
 		WINE=$tree/usr/lib/wine/wine64
 		WINESERVER=$tree/usr/lib/wine/wineserver
 	fi
+	# A prefix of 32-bit Windows is run by the 32-bit loader beside the 64-bit one.
+	if [ "${WINEARCH:-}" = win32 ]; then
+		WINE=$(dirname "$WINE")/wine
+	fi
 	export WINE WINESERVER
 }
 

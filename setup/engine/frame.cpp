@@ -25,6 +25,8 @@ constexpr const wchar_t* kRunOnceKey = L"SOFTWARE\\Microsoft\\Windows\\CurrentVe
 // Longer option values are refused: they name no language and no folder that Windows could use.
 constexpr size_t kLanguageLimit = 16;
 constexpr size_t kTargetLimit = 1023;
+// The uninstaller reads the saved install command line back into this many characters.
+constexpr size_t kSavedLineLimit = 1024;
 
 bool Command(const EngineRun& run, const wchar_t* word)
 {
@@ -121,13 +123,16 @@ int ComputeFolders(EngineRun& run)
         return LastErrorResult();
     }
     LogPath = run.workDir + L"\\installLog.txt";
-    std::wstring programs;
-    if (!lEnv::GetFolder(CSIDL_COMMON_PROGRAMS, programs)) {
+    if (!lEnv::GetFolder(CSIDL_COMMON_PROGRAMS, run.oldStartMenu)) {
         lError::Report(L"lEnv::GetFolder(0X0017, OldStartMenu)", GetLastError(), 34);
         return LastErrorResult();
     }
-    run.oldStartMenu = programs + L"\\Tarnwell";
-    run.startMenu = programs + L"\\Orvenda";
+    run.oldStartMenu += L"\\Tarnwell";
+    if (!lEnv::GetFolder(CSIDL_COMMON_PROGRAMS, run.startMenu)) {
+        lError::Report(L"lEnv::GetFolder(0X0017, StartMenu)", GetLastError(), 37);
+        return LastErrorResult();
+    }
+    run.startMenu += L"\\Orvenda";
     std::wstring systemRoot;
     if (!lEnv::GetVar(L"SystemRoot", systemRoot)) {
         lError::Report(L"lEnv::GetVar(L\"SystemRoot\", SystemDir, MAX_BUF -1)", GetLastError(), 40);
@@ -174,38 +179,61 @@ bool ConflictingDriverPresent(EngineRun& run)
     return false;
 }
 
-// The earlier installations' keys; the last one with a readable folder chooses the install folder.
-// The keys are deleted only once the new installation can take their place.
-std::vector<std::wstring> FindEarlierInstallations(EngineRun& run, bool& folderChosen)
+constexpr const wchar_t* kEarlierProducts[] = {PriorProductCode1, PriorProductCode2, PriorProductCode3, L"Tarnwell"};
+
+// What an Install run decides before it touches anything: the install folder, the language and the
+// command line that it saves.
+struct InstallPlan {
+    std::wstring targetDir;
+    // An earlier installation's folder replaces any TARGET.
+    bool earlierFolder = false;
+    std::wstring language;
+    std::wstring savedCommandLine;
+};
+
+// The earlier installations' keys, in the order in which they are looked at.
+std::vector<std::wstring> EarlierInstallationKeys()
 {
     std::vector<std::wstring> keys;
-    for (const wchar_t* name : {PriorProductCode1, PriorProductCode2, PriorProductCode3, L"Tarnwell"}) {
+    for (const wchar_t* name : kEarlierProducts) {
         const std::wstring key = kUninstallRoot + std::wstring(name);
-        if (!lReg::Exists(HKEY_LOCAL_MACHINE, key.c_str())) continue;
-        std::wstring location, version;
-        if (lReg::ReadString(HKEY_LOCAL_MACHINE, key.c_str(), L"InstallLocation", location) && !location.empty()) {
-            run.targetDir = location;
-            folderChosen = true;
-        }
-        lReg::ReadString(HKEY_LOCAL_MACHINE, key.c_str(), L"DisplayVersion", version);
-        lLog::Write(L"InstalledVersion: " + version);
-        keys.push_back(key);
+        if (lReg::Exists(HKEY_LOCAL_MACHINE, key.c_str())) keys.push_back(key);
     }
     return keys;
 }
 
-void ChooseInstallFolder(EngineRun& run)
+// Logs the earlier installations' versions. Their keys are deleted only once the new installation
+// can take their place.
+void LogEarlierInstallations(const std::vector<std::wstring>& keys)
 {
+    for (const std::wstring& key : keys) {
+        std::wstring version;
+        lReg::ReadString(HKEY_LOCAL_MACHINE, key.c_str(), L"DisplayVersion", version);
+        lLog::Write(L"InstalledVersion: " + version);
+    }
+}
+
+// The last earlier installation with a readable folder chooses the install folder.
+void ChooseInstallFolder(const EngineRun& run, const std::vector<std::wstring>& earlierKeys, InstallPlan& plan)
+{
+    for (const std::wstring& key : earlierKeys) {
+        std::wstring location;
+        if (lReg::ReadString(HKEY_LOCAL_MACHINE, key.c_str(), L"InstallLocation", location) && !location.empty()) {
+            plan.targetDir = location;
+            plan.earlierFolder = true;
+        }
+    }
+    if (plan.earlierFolder) return;
     if (!run.Has(L"TARGET")) {
-        run.targetDir = run.programFiles + L"\\Orvenda\\Tarnwell";
+        plan.targetDir = run.programFiles + L"\\Orvenda\\Tarnwell";
         return;
     }
     std::wstring target = lArgs::LastValue;
     if (target.size() <= 4 || EqualsNoCase(target, run.windowsDir)) target += L"\\Tarnwell";
-    run.targetDir = FullPath(target);
+    plan.targetDir = FullPath(target);
 }
 
-void SaveInstallCommandLine(EngineRun& run, bool targetOverridden)
+std::wstring InstallCommandLine(const EngineRun& run, const InstallPlan& plan)
 {
     std::wstring saved;
     for (int i = 0; i < run.argc; ++i) {
@@ -213,13 +241,25 @@ void SaveInstallCommandLine(EngineRun& run, bool targetOverridden)
         if (StartsNoCase(word, L"PWORD")) continue;
         // The saved word names the folder really used, so that a later run finds the same one.
         const bool target = i > 0 && lArgs::NameMatches(run.argv[i], L"TARGET");
-        const bool restated = target && (targetOverridden || !IsAbsolute(word.substr(word.find(L'=') + 1)));
-        saved += L"'" + (restated ? L"TARGET=" + run.targetDir : word) + L"' ";
+        const bool restated = target && (plan.earlierFolder || !IsAbsolute(word.substr(word.find(L'=') + 1)));
+        saved += L"'" + (restated ? L"TARGET=" + plan.targetDir : word) + L"' ";
     }
-    if (!run.Has(L"LANG")) saved += L"'LANG=" + run.language + L"' ";
-    if (!run.Has(L"TARGET")) saved += L"'TARGET=" + run.targetDir + L"' ";
-    run.savedCommandLine = saved;
-    lLog::Write(saved);
+    if (!run.Has(L"LANG")) saved += L"'LANG=" + plan.language + L"' ";
+    if (!run.Has(L"TARGET")) saved += L"'TARGET=" + plan.targetDir + L"' ";
+    return saved;
+}
+
+// Only reads: the folders it needs are read again, and reported, by the run itself. False, after
+// the report, when the saved command line would be longer than the uninstaller can read back.
+bool PlanInstall(EngineRun& run, InstallPlan& plan)
+{
+    if (!lEnv::GetVar(L"PROGRAMFILES", run.programFiles) || !lEnv::GetVar(L"windir", run.windowsDir)) return true;
+    ChooseInstallFolder(run, EarlierInstallationKeys(), plan);
+    if (!run.Has(L"LANG")) plan.language = ChooseLanguage();
+    plan.savedCommandLine = InstallCommandLine(run, plan);
+    if (plan.savedCommandLine.size() <= kSavedLineLimit) return true;
+    lError::ReportValue(L"\"InstallString too long\"", -1, 62);
+    return false;
 }
 
 void ScheduleRestart(EngineRun& run)
@@ -293,24 +333,26 @@ int Execute(EngineRun& run)
         return -1;
     }
     if (!OptionsAcceptable(run)) return -1;
+    const bool install = Command(run, L"Install");
+    const bool uninstall = Command(run, L"Uninstall");
+    InstallPlan plan;
+    if (install && !PlanInstall(run, plan)) return -1;
     if (const int failed = ComputeFolders(run)) return failed;
     if (Command(run, L"Help")) return printUsage();
     if (Command(run, L"List")) return lComponent::List();
 
-    const bool install = Command(run, L"Install");
-    const bool uninstall = Command(run, L"Uninstall");
     std::vector<std::wstring> earlierKeys;
-    bool targetOverridden = false;
     if (install) {
         if (!run.Has(L"FORCE", L"Yes") && ConflictingDriverPresent(run)) return -2;
-        earlierKeys = FindEarlierInstallations(run, targetOverridden);
+        earlierKeys = EarlierInstallationKeys();
+        LogEarlierInstallations(earlierKeys);
         lLog::Write(L"InstallerVersion: " TARNWELL_PRODUCT_VERSION);
-        if (!targetOverridden) ChooseInstallFolder(run);
+        run.targetDir = plan.targetDir;
         if (!CREATE_DIRECTORY(run.targetDir)) {
             lError::Report(L"CREATE_DIRECTORY(TargetDir)", GetLastError(), 174);
             return LastErrorResult();
         }
-        if (!run.Has(L"LANG")) run.language = ChooseLanguage();
+        run.language = plan.language;
         if (Enter(run.workDir) && FILE_EXISTS(run.targetDir + L"\\Logs\\installLog.txt"))
             MOVE_FILE(run.targetDir + L"\\Logs", run.workDir, L"installLog.txt", MOVEFILE_COPY_ALLOWED);
     }
@@ -330,7 +372,10 @@ int Execute(EngineRun& run)
     lProc::RunCmd(L"whoami");
     if (run.Has(L"RESTART", L"now")) ScheduleRestart(run);
     if (EqualsNoCase(run.argv[0], L"ORV-Tarnwell-Setup.exe")) lLog::Write(L"SILENT/CLI INSTALL");
-    if (install) SaveInstallCommandLine(run, targetOverridden);
+    if (install) {
+        run.savedCommandLine = plan.savedCommandLine;
+        lLog::Write(run.savedCommandLine);
+    }
     lProc::RunCmd(L"systeminfo.exe");
 
     if (Command(run, L"Extract")) {

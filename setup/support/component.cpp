@@ -97,7 +97,7 @@ int Install(const std::wstring& word, const std::wstring& dest)
         lError::ReportValue(L"\"0 == (MOVE_DIRECTORY(Component, Dest))\"", -1, 272);
         return -1;
     }
-    REMOVE_DIRECTORY(word);
+    if (const DWORD error = REMOVE_DIRECTORY(word)) lError::Report(L"REMOVE_DIRECTORY(Component)", error, 274);
     return 0;
 }
 

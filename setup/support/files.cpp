@@ -34,8 +34,8 @@ DWORD RemoveTree(const std::wstring& folder)
 {
     DWORD firstError = 0;
     WIN32_FIND_DATAW entry;
-    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &entry);
-    if (find != INVALID_HANDLE_VALUE) {
+    // The search ends with this statement, before the folder itself is removed.
+    if (const tarnwell::FindHandle find(FindFirstFileW((folder + L"\\*").c_str(), &entry)); find) {
         do {
             const std::wstring name = entry.cFileName;
             if (name == L"." || name == L"..") continue;
@@ -51,8 +51,7 @@ DWORD RemoveTree(const std::wstring& folder)
                 error = GetLastError();
             }
             if (error && !firstError) firstError = error;
-        } while (FindNextFileW(find, &entry));
-        FindClose(find);
+        } while (FindNextFileW(find.get(), &entry));
     }
     const DWORD attributes = GetFileAttributesW(folder.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
@@ -81,13 +80,30 @@ bool CREATE_DIRECTORY(const std::wstring& path)
     return true;
 }
 
-DWORD REMOVE_DIRECTORY(const std::wstring& path)
+namespace {
+
+DWORD RemoveOnce(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return ERROR_DIRECTORY;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return RemoveDirectoryW(path.c_str()) ? 0 : GetLastError();
     return RemoveTree(path);
+}
+
+}  // namespace
+
+DWORD REMOVE_DIRECTORY(const std::wstring& path)
+{
+    // The current folder of a child program that has just ended can stay in use for a moment.
+    constexpr DWORD kSharingWaitMs = 2000;
+    constexpr DWORD kPauseMs = 50;
+    DWORD error = RemoveOnce(path);
+    for (DWORD waited = 0; error == ERROR_SHARING_VIOLATION && waited < kSharingWaitMs; waited += kPauseMs) {
+        Sleep(kPauseMs);
+        error = RemoveOnce(path);
+    }
+    return error;
 }
 
 int RENAME_FILE(const std::wstring& from, const std::wstring& to)
@@ -133,8 +149,8 @@ bool MOVE_DIRECTORY(const std::wstring& source, const std::wstring& dest, bool f
 {
     CreateDirectoryW(dest.c_str(), nullptr);
     WIN32_FIND_DATAW entry;
-    HANDLE find = FindFirstFileW((source + L"\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) {
+    const tarnwell::FindHandle find(FindFirstFileW((source + L"\\*").c_str(), &entry));
+    if (!find) {
         lError::Report(L"hFind != INVALID_HANDLE_VALUE", GetLastError(), 158);
         return false;
     }
@@ -151,8 +167,7 @@ bool MOVE_DIRECTORY(const std::wstring& source, const std::wstring& dest, bool f
             lError::Report(L"MOVE_FILE(Source, Dest, ffd.cFileName)", GetLastError(), 182);
             moved = false;
         }
-    } while (moved && FindNextFileW(find, &entry));
-    FindClose(find);
+    } while (moved && FindNextFileW(find.get(), &entry));
     return moved;
 }
 
@@ -166,7 +181,7 @@ bool lFile::Create(const std::wstring& path, DWORD disposition)
 bool lFile::Write(const void* buffer, DWORD length)
 {
     DWORD wrote = 0;
-    if (!WriteFile(handle_, buffer, length, &wrote, nullptr)) {
+    if (!WriteFile(Get(), buffer, length, &wrote, nullptr)) {
         lError::Report(L"WriteFile(handle, buf, len, &wrote, 0)", GetLastError(), 68);
         return false;
     }

@@ -12,7 +12,8 @@ bool SET_DIRECTORY(const std::wstring& path);
 bool CREATE_DIRECTORY(const std::wstring& path);
 // Removes the folder tree, read-only files included, without entering junctions or symbolic links
 // (those are removed as links). 0 when the path does not exist or is gone, else the Win32 error;
-// a path that is a file is refused with ERROR_DIRECTORY and left alone.
+// a path that is a file is refused with ERROR_DIRECTORY and left alone. A removal that fails with a
+// sharing violation is tried again for up to two seconds.
 DWORD REMOVE_DIRECTORY(const std::wstring& path);
 // 0 on success, 1 on failure.
 int RENAME_FILE(const std::wstring& from, const std::wstring& to);

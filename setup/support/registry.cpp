@@ -1,5 +1,6 @@
 #include "registry.h"
 
+#include "owner.h"
 #include "report.h"
 
 #include <shlwapi.h>
@@ -8,23 +9,6 @@
 #include <vector>
 
 namespace {
-
-// Owns an open key.
-class Key {
-public:
-    Key() = default;
-    Key(const Key&) = delete;
-    Key& operator=(const Key&) = delete;
-    ~Key()
-    {
-        if (key_) RegCloseKey(key_);
-    }
-    HKEY* Receive() { return &key_; }
-    operator HKEY() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
-};
 
 bool Fails(LONG status, const wchar_t* expression, int line)
 {
@@ -44,15 +28,15 @@ namespace lReg {
 
 bool Exists(HKEY base, const wchar_t* key, const wchar_t* value, REGSAM extraSam)
 {
-    Key handle;
-    const LONG opened = RegOpenKeyExW(base, key, 0, KEY_QUERY_VALUE | extraSam, handle.Receive());
+    tarnwell::RegistryKey handle;
+    const LONG opened = RegOpenKeyExW(base, key, 0, KEY_QUERY_VALUE | extraSam, handle.receive());
     if (opened != ERROR_SUCCESS) {
         SetLastError(DWORD(opened));
         return false;
     }
     if (!value) return true;
     DWORD length = 0;
-    const LONG queried = RegQueryValueExW(handle, value, nullptr, nullptr, nullptr, &length);
+    const LONG queried = RegQueryValueExW(handle.get(), value, nullptr, nullptr, nullptr, &length);
     SetLastError(DWORD(queried));
     return !Fails(queried, L"RegQueryValueEx(hKey, Value, 0, 0, 0, &Len)", 30);
 }
@@ -60,27 +44,27 @@ bool Exists(HKEY base, const wchar_t* key, const wchar_t* value, REGSAM extraSam
 bool CopyKey(HKEY base, const wchar_t* source, const wchar_t* dest, REGSAM extraSam)
 {
     {
-        Key probe;
-        if (RegOpenKeyExW(base, source, 0, KEY_QUERY_VALUE, probe.Receive()) != ERROR_SUCCESS) return false;
+        tarnwell::RegistryKey probe;
+        if (RegOpenKeyExW(base, source, 0, KEY_QUERY_VALUE, probe.receive()) != ERROR_SUCCESS) return false;
     }
-    Key from;
-    if (Fails(RegOpenKeyExW(base, source, 0, KEY_READ | extraSam, from.Receive()),
+    tarnwell::RegistryKey from;
+    if (Fails(RegOpenKeyExW(base, source, 0, KEY_READ | extraSam, from.receive()),
               L"RegOpenKeyEx(Base, Source, 0, KEY_READ | ExtraSAM, &hkSrc)", 49))
         return false;
-    Key to;
+    tarnwell::RegistryKey to;
     if (Fails(RegCreateKeyExW(base, dest, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS | extraSam, nullptr,
-                              to.Receive(), nullptr),
+                              to.receive(), nullptr),
               L"RegCreateKeyEx(Base, Dest, 0 , 0, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS | ExtraSAM, 0, &hkDest, 0)",
               50))
         return false;
-    return !Fails(SHCopyKeyW(from, nullptr, to, 0), L"SHCopyKey(Base, Source, hkDest, 0)", 51);
+    return !Fails(SHCopyKeyW(from.get(), nullptr, to.get(), 0), L"SHCopyKey(Base, Source, hkDest, 0)", 51);
 }
 
 bool CreateKey(HKEY base, const wchar_t* key, REGSAM extraSam)
 {
-    Key handle;
+    tarnwell::RegistryKey handle;
     return !Fails(RegCreateKeyExW(base, key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS | extraSam, nullptr,
-                                  handle.Receive(), nullptr),
+                                  handle.receive(), nullptr),
                   L"RegCreateKeyEx(Base, Key, 0 , 0, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS | ExtraSAM, 0, &hKey, 0)",
                   64);
 }
@@ -94,19 +78,19 @@ bool Delete(HKEY base, const wchar_t* key, const wchar_t* value, REGSAM extraSam
         return false;
     }
     if (value) {
-        Key handle;
-        if (Fails(RegOpenKeyExW(base, key, 0, KEY_ALL_ACCESS | extraSam, handle.Receive()),
+        tarnwell::RegistryKey handle;
+        if (Fails(RegOpenKeyExW(base, key, 0, KEY_ALL_ACCESS | extraSam, handle.receive()),
                   L"RegOpenKeyEx(Base, Key, 0, KEY_ALL_ACCESS | ExtraSAM, &hKey)", 80))
             return false;
-        return !Fails(RegDeleteValueW(handle, value), L"RegDeleteValue(hKey, Value)", 81);
+        return !Fails(RegDeleteValueW(handle.get(), value), L"RegDeleteValue(hKey, Value)", 81);
     }
     if (extraSam == 0) return !Fails(SHDeleteKeyW(base, key), L"SHDeleteKey(Base, Key)", 86);
     // SHDeleteKey knows only the default view; the other view is reached through a key opened in it.
-    Key handle;
-    if (Fails(RegOpenKeyExW(base, key, 0, KEY_ALL_ACCESS | extraSam, handle.Receive()),
+    tarnwell::RegistryKey handle;
+    if (Fails(RegOpenKeyExW(base, key, 0, KEY_ALL_ACCESS | extraSam, handle.receive()),
               L"RegOpenKeyEx(Base, Key, 0, KEY_ALL_ACCESS | ExtraSAM, &hKey)", 80))
         return false;
-    return !Fails(SHDeleteKeyW(handle, L""), L"SHDeleteKey(Base, Key)", 86);
+    return !Fails(SHDeleteKeyW(handle.get(), L""), L"SHDeleteKey(Base, Key)", 86);
 }
 
 bool Read(HKEY base, const wchar_t* key, const wchar_t* name, DWORD type, void* data, DWORD size, REGSAM extraSam)
@@ -115,15 +99,15 @@ bool Read(HKEY base, const wchar_t* key, const wchar_t* name, DWORD type, void* 
         lError::Report(L"Exists(Base, Key, Name, ExtraSAM)", GetLastError(), 133);
         return false;
     }
-    Key handle;
-    if (Fails(RegOpenKeyExW(base, key, 0, KEY_READ | extraSam, handle.Receive()),
+    tarnwell::RegistryKey handle;
+    if (Fails(RegOpenKeyExW(base, key, 0, KEY_READ | extraSam, handle.receive()),
               L"RegOpenKeyEx(Base, Key, 0, KEY_READ | ExtraSAM, &hKey)", 134))
         return false;
     // Read into a copy so that a refused value leaves the caller's buffer as it was.
     std::vector<BYTE> copy(size);
     DWORD storedType = 0;
     DWORD length = size;
-    LONG status = RegQueryValueExW(handle, name, nullptr, &storedType, copy.data(), &length);
+    LONG status = RegQueryValueExW(handle.get(), name, nullptr, &storedType, copy.data(), &length);
     const bool terminated = !IsString(type) || (length >= sizeof(wchar_t) && length <= size &&
                                                 reinterpret_cast<wchar_t*>(copy.data())[length / 2 - 1] == L'\0');
     if (status == ERROR_SUCCESS && IsString(type) && !terminated) {
@@ -144,9 +128,9 @@ bool ReadString(HKEY base, const wchar_t* key, const wchar_t* name, std::wstring
 {
     DWORD length = 0;
     {
-        Key handle;
-        if (RegOpenKeyExW(base, key, 0, KEY_READ | extraSam, handle.Receive()) == ERROR_SUCCESS)
-            RegQueryValueExW(handle, name, nullptr, nullptr, nullptr, &length);
+        tarnwell::RegistryKey handle;
+        if (RegOpenKeyExW(base, key, 0, KEY_READ | extraSam, handle.receive()) == ERROR_SUCCESS)
+            RegQueryValueExW(handle.get(), name, nullptr, nullptr, nullptr, &length);
     }
     std::vector<wchar_t> buffer(length / 2 + 2, L'\0');
     if (!Read(base, key, name, REG_SZ, buffer.data(), DWORD(buffer.size() * 2), extraSam)) return false;
@@ -157,14 +141,15 @@ bool ReadString(HKEY base, const wchar_t* key, const wchar_t* name, std::wstring
 bool Write(HKEY base, const wchar_t* key, const wchar_t* name, DWORD type, const void* data, DWORD size,
            REGSAM extraSam)
 {
-    Key handle;
-    if (Fails(RegOpenKeyExW(base, key, 0, KEY_ALL_ACCESS | extraSam, handle.Receive()),
+    tarnwell::RegistryKey handle;
+    if (Fails(RegOpenKeyExW(base, key, 0, KEY_ALL_ACCESS | extraSam, handle.receive()),
               L"RegOpenKeyEx(Base, Key, 0, KEY_ALL_ACCESS | ExtraSAM, &hKey)", 166))
         return false;
-    if (Fails(RegSetValueExW(handle, name && *name ? name : nullptr, 0, type, static_cast<const BYTE*>(data), size),
-              L"RegSetValueEx(hKey, Name, 0, Type, Data, DataSize)", 167))
+    if (Fails(
+            RegSetValueExW(handle.get(), name && *name ? name : nullptr, 0, type, static_cast<const BYTE*>(data), size),
+            L"RegSetValueEx(hKey, Name, 0, Type, Data, DataSize)", 167))
         return false;
-    return !Fails(RegFlushKey(handle), L"RegFlushKey(hKey)", 168);
+    return !Fails(RegFlushKey(handle.get()), L"RegFlushKey(hKey)", 168);
 }
 
 bool WriteString(HKEY base, const wchar_t* key, const wchar_t* name, const std::wstring& text, REGSAM extraSam)

@@ -20,12 +20,29 @@ std::wstring FromUtf8(const std::string& text)
     return out;
 }
 
+namespace {
+
+// Every line feed that no carriage return precedes becomes CR LF, the line end of a Windows
+// program's text streams; the CR LF that ends a system message stays as it is.
+std::wstring WithLineEnds(const std::wstring& text)
+{
+    std::wstring out;
+    out.reserve(text.size() + 8);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r')) out += L'\r';
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace
+
 void WriteStream(DWORD which, const std::wstring& text)
 {
     // A GUI program has no console; its standard handles are whatever the starter redirected.
     HANDLE stream = GetStdHandle(which);
     if (stream == nullptr || stream == INVALID_HANDLE_VALUE) return;
-    const std::string bytes = Utf8(text);
+    const std::string bytes = Utf8(WithLineEnds(text));
     DWORD written = 0;
     WriteFile(stream, bytes.data(), DWORD(bytes.size()), &written, nullptr);
 }

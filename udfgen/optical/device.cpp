@@ -56,7 +56,7 @@ struct NumberMatch {
 bool MatchInterfaceByNumber(const InterfaceRecord& record)
 {
     auto& match = *static_cast<NumberMatch*>(record.context);
-    UniqueHandle handle(OpenReadWrite(record.devicePath));
+    KernelHandle handle(OpenReadWrite(record.devicePath));
     if (!handle.valid()) {
         match.status = LastErrorToStatus();
         return true;
@@ -68,7 +68,7 @@ bool MatchInterfaceByNumber(const InterfaceRecord& record)
     }
     if (number != match.wanted) return true;
     match.status = kOk;
-    match.found = handle.Release();
+    match.found = handle.release();
     return false;
 }
 
@@ -78,12 +78,7 @@ struct SetupApi {
     decltype(&SetupDiGetDeviceInterfaceDetailW) getInterfaceDetail;
     decltype(&SetupDiDestroyDeviceInfoList) destroyList;
     decltype(&SetupDiGetDeviceRegistryPropertyW) getRegistryProperty;
-    HMODULE module = nullptr;
-
-    ~SetupApi()
-    {
-        if (module) FreeLibrary(module);
-    }
+    Module module;
 };
 
 template <typename F>
@@ -95,12 +90,12 @@ bool Lookup(HMODULE module, const char* name, F* function)
 
 Status LoadSetupApi(SetupApi& api)
 {
-    if (Status status = LoadLibraryByName(L"setupapi.dll", &api.module); status != kOk) return status;
-    bool complete = Lookup(api.module, "SetupDiGetClassDevsW", &api.getClassDevs) &&
-                    Lookup(api.module, "SetupDiEnumDeviceInterfaces", &api.enumInterfaces) &&
-                    Lookup(api.module, "SetupDiGetDeviceInterfaceDetailW", &api.getInterfaceDetail) &&
-                    Lookup(api.module, "SetupDiDestroyDeviceInfoList", &api.destroyList) &&
-                    Lookup(api.module, "SetupDiGetDeviceRegistryPropertyW", &api.getRegistryProperty);
+    if (Status status = LoadLibraryByName(L"setupapi.dll", api.module.receive()); status != kOk) return status;
+    bool complete = Lookup(api.module.get(), "SetupDiGetClassDevsW", &api.getClassDevs) &&
+                    Lookup(api.module.get(), "SetupDiEnumDeviceInterfaces", &api.enumInterfaces) &&
+                    Lookup(api.module.get(), "SetupDiGetDeviceInterfaceDetailW", &api.getInterfaceDetail) &&
+                    Lookup(api.module.get(), "SetupDiDestroyDeviceInfoList", &api.destroyList) &&
+                    Lookup(api.module.get(), "SetupDiGetDeviceRegistryPropertyW", &api.getRegistryProperty);
     return complete ? kOk : kBadAnswer;
 }
 
@@ -259,19 +254,19 @@ Status UnlockExclusive(HANDLE handle)
 Status DeviceOpen(const wchar_t* path, DevicePtr* out)
 {
     auto device = std::make_unique<DriveDevice>();
-    device->handle.Reset(OpenReadWrite(path));
+    device->handle.reset(OpenReadWrite(path));
     if (!device->handle.valid()) return LastErrorToStatus();
     if (Status status = InquiryDeviceType(device->handle.get(), &device->deviceType); status != kOk) return status;
     if (IsWindowsVistaOrLater() && IsCdDvdDevice(*device)) {
         uint32_t number = 0;
         Status status = GetDeviceNumber(device->handle.get(), &number);
-        device->handle.Reset();
+        device->handle.reset();
         if (status != kOk) return status;
         NumberMatch match{number};
         if (status = EnumerateDeviceInterfaces(kCdromInterfaceClass, MatchInterfaceByNumber, &match, 0); status != kOk)
             return status;
         if (match.status != kOk) return match.status;
-        device->handle.Reset(match.found);
+        device->handle.reset(match.found);
         device->exclusive = true;
         if (status = LockExclusive(device->handle.get()); status != kOk) {
             device->exclusive = false;
@@ -298,10 +293,10 @@ Status QueryAdapterLimits(const DriveDevice& device, uint32_t* maxTransfer, uint
     return kOk;
 }
 
-Status LockMediaLegacy(const wchar_t* path, UniqueHandle* out)
+Status LockMediaLegacy(const wchar_t* path, KernelHandle* out)
 {
     if (IsWindowsVistaOrLater()) return kOk;
-    UniqueHandle handle(CreateFileW(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    KernelHandle handle(CreateFileW(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, 0, nullptr));
     if (!handle.valid()) return LastErrorToStatus();
     PREVENT_MEDIA_REMOVAL prevent{TRUE};
@@ -314,9 +309,9 @@ Status LockMediaLegacy(const wchar_t* path, UniqueHandle* out)
     return kOk;
 }
 
-void ReleaseMediaLegacy(UniqueHandle& handle)
+void ReleaseMediaLegacy(KernelHandle& handle)
 {
-    if (!IsWindowsVistaOrLater()) handle.Reset();
+    if (!IsWindowsVistaOrLater()) handle.reset();
 }
 
 }  // namespace tarnwell::optical

@@ -2,6 +2,7 @@
 // that carries every command to the drive.
 #pragma once
 
+#include "owner.h"
 #include "status.h"
 
 #include <windows.h>
@@ -12,37 +13,6 @@
 #include <string>
 
 namespace tarnwell::optical {
-
-// Closes a Win32 handle; INVALID_HANDLE_VALUE and null both mean none.
-class UniqueHandle {
-public:
-    UniqueHandle() = default;
-    explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
-    UniqueHandle(UniqueHandle&& other) noexcept : handle_(other.Release()) {}
-    UniqueHandle& operator=(UniqueHandle&& other) noexcept
-    {
-        Reset(other.Release());
-        return *this;
-    }
-    ~UniqueHandle() { Reset(); }
-
-    HANDLE get() const { return handle_; }
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
-    HANDLE Release()
-    {
-        HANDLE h = handle_;
-        handle_ = INVALID_HANDLE_VALUE;
-        return h;
-    }
-    void Reset(HANDLE handle = INVALID_HANDLE_VALUE)
-    {
-        if (valid()) CloseHandle(handle_);
-        handle_ = handle;
-    }
-
-private:
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
-};
 
 enum class Direction : uint32_t { kNone = 0, kIn = 1, kOut = 2, kInAlso = 3 };
 
@@ -62,7 +32,7 @@ struct ScsiResult {
 };
 
 struct DriveDevice {
-    UniqueHandle handle;
+    KernelHandle handle;
     uint32_t deviceType = 0;
     bool exclusive = false;
 
@@ -85,8 +55,8 @@ inline Status ScsiExecute(const DriveDevice& device, const ScsiRequest& request,
 }
 
 // Before Windows 6 a second handle on the drive keeps the medium in; later the exclusive lock does.
-Status LockMediaLegacy(const wchar_t* path, UniqueHandle* handle);
-void ReleaseMediaLegacy(UniqueHandle& handle);
+Status LockMediaLegacy(const wchar_t* path, KernelHandle* handle);
+void ReleaseMediaLegacy(KernelHandle& handle);
 
 Status GetDeviceNumber(HANDLE handle, uint32_t* number);
 Status LockExclusive(HANDLE handle);

@@ -213,7 +213,7 @@ Status PrepareMedium(OpticalDrive& drive)
 void EjectQuietly(OpticalDrive& drive)
 {
     if (!(drive.capabilities & capability::kCanEject)) return;
-    drive.legacyLock.Reset();
+    drive.legacyLock.reset();
     ScsiResult r;
     EjectMedium(*drive.device, true, r);
 }
@@ -250,7 +250,7 @@ Status OpticalDriveOpen(const wchar_t* path, const OpticalDriveConfig& config, O
     OpticalDrive& drive = holder->drive;
     drive.errors = {config.errorHandler, config.user};
     drive.info = {config.infoHandler, config.user};
-    if (LockMediaLegacy(path, &drive.legacyLock) != kOk) drive.legacyLock.Reset();
+    if (LockMediaLegacy(path, &drive.legacyLock) != kOk) drive.legacyLock.reset();
     if (Status status = DeviceOpen(path, &drive.device); status != kOk) {
         drive.errors.Send(ODE_OPEN_FAILED, status);
         return kReported;
@@ -362,7 +362,7 @@ Status OpticalDriveFinish(OpticalDriveHandle handle)
         return status;
     }
     if (!(drive.options & OPT_EJECT_WHEN_DONE)) return kOk;
-    drive.legacyLock.Reset();
+    drive.legacyLock.reset();
     ScsiResult r;
     Status sent;
     if (drive.options & OPT_RELOAD_AFTER_EJECT) {

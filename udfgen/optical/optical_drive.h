@@ -79,7 +79,7 @@ struct OpticalDrive {
     uint32_t options = 0;
     EventChannel info;
     EventChannel errors;
-    UniqueHandle legacyLock;
+    KernelHandle legacyLock;
     DevicePtr device;
     uint32_t maxTransfer = 0;
     uint32_t capabilities = 0;

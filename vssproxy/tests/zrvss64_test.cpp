@@ -4,6 +4,7 @@
 #include "snap_stand_in.h"
 #include "zrvss64_h.h"
 #include "fake/version_info.h"
+#include "owner.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +26,7 @@ constexpr wchar_t kAppId[] = L"{B997106C-5F1A-4222-A35D-8BD45842BF9E}";
 constexpr wchar_t kLibId[] = L"{81809CFC-31FB-4199-B6A4-2FDDDD50469B}";
 constexpr wchar_t kDescription[] = L"ZRSNAP.DLL 32-to-64bit Proxy Class";
 
-class Handle {
-public:
-    explicit Handle(HANDLE handle = nullptr) : handle_(handle) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle()
-    {
-        if (handle_) CloseHandle(handle_);
-    }
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
+using Handle = tarnwell::KernelHandle;
 
 // Starts `commandLine`; returns the exit code within `ms`, or STILL_ACTIVE after ending it.
 DWORD RunServer(const std::wstring& commandLine, DWORD ms = 60000)
@@ -69,23 +57,18 @@ class Key {
 public:
     explicit Key(const std::wstring& path)
     {
-        if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ | KEY_WOW64_64KEY, &key_) != ERROR_SUCCESS)
-            key_ = nullptr;
+        if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ | KEY_WOW64_64KEY, key_.receive()) !=
+            ERROR_SUCCESS)
+            key_.release();
     }
-    Key(const Key&) = delete;
-    Key& operator=(const Key&) = delete;
-    ~Key()
-    {
-        if (key_) RegCloseKey(key_);
-    }
-    bool exists() const { return key_ != nullptr; }
+    bool exists() const { return key_.valid(); }
 
     // The text of `name` ("" for the default), or "<none>".
     std::wstring Text(const wchar_t* name = L"") const
     {
         wchar_t data[1024] = {};
         DWORD size = sizeof data - sizeof(wchar_t), type = 0;
-        if (!key_ || RegQueryValueExW(key_, name, nullptr, &type, reinterpret_cast<BYTE*>(data), &size) != 0 ||
+        if (!key_ || RegQueryValueExW(key_.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(data), &size) != 0 ||
             type != REG_SZ)
             return L"<none>";
         return data;
@@ -107,13 +90,13 @@ private:
         wchar_t name[256];
         for (DWORD i = 0; key_; ++i) {
             DWORD length = 256;
-            if (enumerate(key_, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+            if (enumerate(key_.get(), i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
             names.insert(name);
         }
         return names;
     }
 
-    HKEY key_ = nullptr;
+    tarnwell::RegistryKey key_;
 };
 
 const std::wstring kClassKey = std::wstring(L"CLSID\\") + kClsid;
@@ -167,14 +150,14 @@ TEST(Zrvss64Registration, RegistersAndUnregistersExactlyItsEntries)
 
 TEST(Zrvss64Program, IsA64BitWindowsProgramCarryingItsScriptTypeLibraryAndVersion)
 {
-    HMODULE image = LoadLibraryExW(SHIPPED_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    tarnwell::Module owned(LoadLibraryExW(SHIPPED_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    const HMODULE image = owned.get();
     ASSERT_NE(image, nullptr);
     const ImageKind kind = KindOf(image);
     EXPECT_EQ(kind.machine, IMAGE_FILE_MACHINE_AMD64);
     EXPECT_EQ(kind.subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
     EXPECT_NE(FindResourceW(image, MAKEINTRESOURCEW(100), L"REGISTRY"), nullptr);
     EXPECT_NE(FindResourceW(image, MAKEINTRESOURCEW(1), L"TYPELIB"), nullptr);
-    FreeLibrary(image);
 
     const std::vector<BYTE> block = VersionBlock(SHIPPED_EXE);
     ASSERT_FALSE(block.empty());
@@ -309,10 +292,10 @@ class WithStandIn : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mapping_ = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(SnapStandInState),
-                                      kSnapStandInMapping);
-        ASSERT_NE(mapping_, nullptr);
-        state_ = static_cast<SnapStandInState*>(MapViewOfFile(mapping_, FILE_MAP_ALL_ACCESS, 0, 0, 0));
+        mapping_.reset(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(SnapStandInState),
+                                          kSnapStandInMapping));
+        ASSERT_TRUE(mapping_.valid());
+        state_ = static_cast<SnapStandInState*>(MapViewOfFile(mapping_.get(), FILE_MAP_ALL_ACCESS, 0, 0, 0));
         ASSERT_NE(state_, nullptr);
         std::memset(state_, 0, sizeof *state_);
         state_->cleanly = 1;
@@ -323,18 +306,19 @@ protected:
     {
         CoUninitialize();
         if (state_) UnmapViewOfFile(state_);
-        if (mapping_) CloseHandle(mapping_);
+        mapping_.reset();
     }
 
+    // Takes over `process`.
     static DWORD ExitOf(HANDLE process)
     {
+        const Handle owned(process);
         DWORD code = STILL_ACTIVE;
         if (WaitForSingleObject(process, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(process, &code);
-        CloseHandle(process);
         return code;
     }
 
-    HANDLE mapping_ = nullptr;
+    Handle mapping_;
     SnapStandInState* state_ = nullptr;
 };
 
@@ -590,7 +574,7 @@ TEST_F(Zrvss64Object, AnyOtherCommandLineServes)
         STARTUPINFOW startup{sizeof startup};
         PROCESS_INFORMATION info{};
         ASSERT_TRUE(CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info));
-        CloseHandle(info.hThread);
+        const Handle thread(info.hThread);
         for (int i = 0; i < 200 && state_->processCount == 0; ++i) Sleep(50);
         // Time to register its class object after loading the snapshot library.
         Sleep(2500);

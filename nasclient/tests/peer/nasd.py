@@ -5,6 +5,8 @@ It answers the broker path over HTTPS with Basic authentication, keeps users, gr
 shares, snapshots and use lists in memory, and writes every request it receives, byte for byte, into
 its spool folder (NNNN.body and NNNN.head). A file "fault" in the spool folder, when present, is used
 once instead of the next answer: its first line is the HTTP status, the rest the body sent as it is.
+A first line "STATUS LENGTH" sends the body over and over until LENGTH bytes have gone, a long reply
+that the daemon never holds whole.
 
     nasd.py --spool DIR --cert leaf.pem --key leaf.key --address 127.0.0.1 [--port 443]
 """
@@ -270,27 +272,38 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with open(path, "rb") as f:
                 data = f.read()
             os.remove(path)
-        status, _, body = data.partition(b"\n")
-        return int(status), body
+        first, _, body = data.partition(b"\n")
+        status, _, length = first.partition(b" ")
+        return int(status), body, int(length or len(body))
 
     def authorised(self):
         expected = "Basic " + base64.b64encode(("%s:%s" % (self.server.user, self.server.password)).encode()).decode()
         return self.headers.get("Authorization") == expected
 
-    def send(self, status, body, challenge=False):
+    def send(self, status, body, challenge=False, length=None):
+        length = len(body) if length is None else length
         self.send_response(status)
         if challenge:
             self.send_header("WWW-Authenticate", 'Basic realm="nas"')
         self.send_header("Content-Type", "text/xml; charset=UTF-8")
-        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Content-Length", str(length))
         self.end_headers()
-        self.wfile.write(body)
+        if length == len(body):
+            self.wfile.write(body)
+            return
+        block = body * max(1, (1 << 20) // max(1, len(body)))
+        try:
+            while length > 0:
+                self.wfile.write(block[:length])
+                length -= min(length, len(block))
+        except (ConnectionError, ssl.SSLError):
+            self.close_connection = True  # the client stopped reading
 
     def do_GET(self):
         self.record(b"")
         fault = self.fault()
         if fault:
-            return self.send(fault[0], fault[1])
+            return self.send(fault[0], fault[1], length=fault[2])
         if not self.authorised():
             return self.send(401, b"", challenge=True)
         self.send(200, b"<ok/>")
@@ -302,7 +315,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send(401, b"", challenge=True)
         fault = self.fault()
         if fault:
-            return self.send(fault[0], fault[1])
+            return self.send(fault[0], fault[1], length=fault[2])
         self.send(200, self.server.nas.answer(body))
 
 

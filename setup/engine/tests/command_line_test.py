@@ -2,6 +2,7 @@
 text, response files, the installer-name convention, List and Extract, refused option values, the
 restart command, a damaged archive, and the work folder's removal."""
 import os
+import re
 import shutil
 import tempfile
 
@@ -35,6 +36,10 @@ NAMES = ['"AGENT"', '"AMBERMOOR"', '"CONSOLE"', '"DEFAULT"', '"DIAGNOSTICS"', '"
          '"QUILLMARK"', '"QUORLVSS"', '"SNAPSHOT"', '"UNINSTALL"', '"WSC"']
 
 
+def bare_line_feeds(text):
+    return re.findall(r"(?<!\r)\n", text)
+
+
 def refusals(prefix):
     # Refused words and words the engine does not know both end with the usage text and -1; Help with 0.
     for args, code in [(["Install", "TARGET=D:\\x"], -1), (["/Helpme"], -1), (["Remove"], -1), ([""], -1),
@@ -56,7 +61,8 @@ def refused_values(prefix):
 
 def listing_and_response_files(prefix):
     result = prefix.run_wine([prefix.options.setup, "List"])
-    check(result.code == 0 and result.out.split() == NAMES, "List names every resource", result)
+    check(result.code == 0 and result.out == "".join(name + "\r\n" for name in NAMES),
+          "List names every resource, each on a line of its own that ends in CR LF", repr(result.out))
     folder = prefix.temp()
     with open(os.path.join(folder, "answers.iss"), "w", newline="") as answers:
         answers.write("List\r\nignored second line\r\n")
@@ -78,10 +84,23 @@ def installer_name(prefix):
     result = prefix.setup("/q", program=msiexec)
     check(result.code == -1 and result.debug == USAGE, "/q under an installer name reaches the engine", result)
     result = prefix.setup("/x", program=msiexec)
-    check(result.code == -1 and '(253)L"Product is not installed"' in result.err, "/x uninstalls", result)
+    check(result.code == -1 and '\r\n(253)L"Product is not installed":  -1\r\n' in result.err, "/x uninstalls",
+          result)
+    check(not bare_line_feeds(result.err), "every line of standard error ends in CR LF", repr(result.err))
     result = prefix.setup("/i", program=msiexec)
     check(result.code == -1 and result.debug == USAGE, "/i installs only with the agreement", result)
     shutil.rmtree(folder)
+
+
+def start_menu_lookups(prefix):
+    # The common programs folder is looked up twice, once for each start-menu folder.
+    fake = os.path.join(prefix.options.helpers, "folder_fake.dll")
+    for call, report in [(1, "(34)lEnv::GetFolder(0X0017, OldStartMenu)"), (2, "(37)lEnv::GetFolder(0X0017, StartMenu)")]:
+        result = prefix.run_wine([prefix.options.launcher, windows_path(fake), "C:\\",
+                                  f'"{windows_path(prefix.options.setup)}" Help'],
+                                 env={"SETUP_FAILING_FOLDER_CALL": str(call)})
+        check(result.code == 3 and f"{report}:  " in result.err and result.err.count("GetFolder") == 1,
+              f"a failing lookup number {call} is reported as {report}", result)
 
 
 def extract(prefix):
@@ -95,6 +114,17 @@ def extract(prefix):
     log = read_text(os.path.join(work, "installLog.txt"), "cp437")
     check("SILENT/CLI INSTALL" in log and "..\\wsc.exe x DOCS.wsc" in log and "Everything is Ok" in log,
           "the log holds the unpacker's command and output", log)
+
+
+def folder_briefly_in_use(prefix):
+    # A folder whose removal first fails with a sharing violation is removed all the same.
+    fake = os.path.join(prefix.options.helpers, "sharing_fake.dll")
+    result = prefix.run_wine([prefix.options.launcher, windows_path(fake), "C:\\",
+                              f'"{windows_path(prefix.options.setup)}" Extract'])
+    work = prefix.temp("OrvendaSetup")
+    check(result.code == 0 and "REMOVE_DIRECTORY" not in result.err, "Extract completes", result)
+    left = [name for name in ["DOCS", "DIAGNOSTICS"] if os.path.exists(os.path.join(work, name))]
+    check(left == [], "the component folders are removed", left)
 
 
 def restart_command(prefix):
@@ -163,8 +193,8 @@ def work_folder_removal(prefix):
 
 def main():
     prefix = Prefix(arguments())
-    for case in [refusals, refused_values, listing_and_response_files, installer_name, extract, restart_command,
-                 damaged_archive, work_folder_removal]:
+    for case in [refusals, refused_values, listing_and_response_files, installer_name, start_menu_lookups, extract,
+                 folder_briefly_in_use, restart_command, damaged_archive, work_folder_removal]:
         case(prefix)
         print("passed:", case.__name__)
 

@@ -10,7 +10,10 @@ import time
 from setup_harness import Prefix, arguments, check, read_text
 
 FOLDER = "C:\\Program Files\\Tarn wéll=1\\Zürich"
-INSTALL = ["Install", "IACCEPT=ORVENDA.EULA", "TARGET=" + FOLDER, "LANG=de", "PWORD=hidden"]
+WORDS = ["Install", "IACCEPT=ORVENDA.EULA", "TARGET=" + FOLDER, "LANG=de"]
+# A note that makes the saved install command line 1,024 characters long, the most it may have.
+NOTE = "NOTE=" + "n" * (1024 - sum(len(word) + 3 for word in ["ORV-Tarnwell-Setup.exe", *WORDS]) - len("NOTE=") - 3)
+INSTALL = [*WORDS, "PWORD=hidden", NOTE]
 PRODUCT_KEY = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarnwell"
 SERVICE_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Services\\TarnwellSvc"
 RUN_KEY = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run"
@@ -51,8 +54,8 @@ def check_installed(prefix):
           "the entry's display values come from the payload's script", product)
     saved = product.get("InstallString", "")
     check(saved.startswith("'ORV-Tarnwell-Setup.exe' 'Install' 'IACCEPT=ORVENDA.EULA' ")
-          and f"'TARGET={FOLDER}' " in saved and "'LANG=de' " in saved and "PWORD" not in saved,
-          "the saved install command line", saved)
+          and f"'TARGET={FOLDER}' " in saved and "'LANG=de' " in saved and "PWORD" not in saved
+          and saved.endswith(f"'{NOTE}' ") and len(saved) == 1024, "the saved install command line", saved)
     run = prefix.registry(RUN_KEY) or {}
     check(run.get("Orvenda Mount Notifier") == f'"{FOLDER}\\Bellwick.exe"', "the applet starts at logon", run)
     # The classes are shared by both registry views.
@@ -82,6 +85,35 @@ def check_installed(prefix):
     calls = {(call[1], call[2]) for call in prefix.standin_calls()}
     check((".\\TarnwellSvc.exe /lang de", FOLDER) in calls, "the service gets its language in the install folder", calls)
     check((".\\orvinst.exe orvvsm.inf", FOLDER + "\\x64") in calls, "the driver installer runs in its folder", calls)
+
+
+def uninstaller_reads_saved_line(prefix, helpers):
+    # The installed uninstaller reads the saved line back whole, so its LANG word gives German texts.
+    uninstaller = FOLDER + "\\Uninstall.exe"
+    await_window = os.path.join(helpers, "await_window.exe")
+    result = prefix.run_wine([await_window, "Orvenda Wartungsassistent", f'"{uninstaller}"'])
+    check(result.code == 0 and "RegQueryValueEx" not in result.err, "a line of 1,024 characters is read whole",
+          result)
+    # One character more does not fit: the failed read is reported and the line counts as empty.
+    saved = prefix.registry(PRODUCT_KEY)["InstallString"]
+    prefix.reg("add", PRODUCT_KEY, "/v", "InstallString", "/d", saved + "x", "/f")
+    result = prefix.run_wine([await_window, "Orvenda Maintenance Wizard", f'"{uninstaller}"'])
+    check(result.code == 0 and "\r\n(135)RegQueryValueEx(hKey, Name, 0, &Type, Data, &Size):  " in result.err,
+          "a longer line fails to read, with the report of a failed read", result)
+    prefix.reg("add", PRODUCT_KEY, "/v", "InstallString", "/d", saved, "/f")
+
+
+def longer_line_refused(prefix):
+    # One character more than the uninstaller can read back is refused before anything is touched.
+    marker = prefix.temp("OrvendaSetup", "left-by-an-earlier-run.txt")
+    os.makedirs(os.path.dirname(marker), exist_ok=True)
+    open(marker, "w").close()
+    before = prefix.registry(PRODUCT_KEY)
+    result = prefix.setup(*INSTALL[:-1], NOTE + "n")
+    check(result.code == -1 and '\r\n(62)"InstallString too long":  -1\r\n' in result.err,
+          "a saved install command line of 1,025 characters is refused", result)
+    check(os.path.exists(marker) and prefix.registry(PRODUCT_KEY) == before, "the refusal touches nothing")
+    os.remove(marker)
 
 
 def service_running(prefix):
@@ -168,6 +200,10 @@ def main():
     print("passed: an install killed half-way is completed by running it again")
     check_installed(prefix)
     print("passed: the installed product")
+    uninstaller_reads_saved_line(prefix, options.helpers)
+    print("passed: the uninstaller reads the saved install command line")
+    longer_line_refused(prefix)
+    print("passed: a longer saved install command line is refused")
     upgrade_over_file_in_use(prefix, options.helpers)
     print("passed: the upgrade over a file in use")
     hand_over(prefix, options.payload)

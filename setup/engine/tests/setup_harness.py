@@ -17,6 +17,8 @@ def arguments():
     parser.add_argument("--setup", required=True)
     parser.add_argument("--helpers", required=True)
     parser.add_argument("--payload", required=True)
+    # Runs a program with a test DLL loaded into it: DLL FOLDER COMMANDLINE.
+    parser.add_argument("--launcher")
     return parser.parse_args()
 
 
@@ -35,7 +37,7 @@ class Result:
 class Prefix:
     """A Wine prefix: the shared one of the build, or a private one removed by close()."""
 
-    def __init__(self, options, name=None):
+    def __init__(self, options, name=None, arch=None):
         self.options = options
         self.private = name is not None
         self.path = os.path.join(BUILD, "prefixes", name) if name else os.environ.get(
@@ -43,6 +45,9 @@ class Prefix:
         if self.private:
             shutil.rmtree(self.path, ignore_errors=True)
         self.env = dict(os.environ, WINEPREFIX=self.path)
+        if arch:
+            # "win32": a prefix of 32-bit Windows, run by Wine's 32-bit loader.
+            self.env["WINEARCH"] = arch
         self.run_wine(["cmd", "/c", "exit"])
         if self.private:
             # A new prefix's first boot keeps the service manager busy; start from a settled one.

@@ -1,6 +1,7 @@
 // The support library's wrappers on real files, processes and registry keys of the prefix.
 #include "arguments.h"
 #include "files.h"
+#include "handles.h"
 #include "process.h"
 #include "registry.h"
 
@@ -104,6 +105,18 @@ TEST(Processes, ExitCodesAndStartFailures)
     SetEnvironmentVariableW(L"SUPPORT_TEST_LONG", std::wstring(300, L'x').c_str());
     EXPECT_EQ(lProc::Start(L"cmd.exe /d /c if \"%SUPPORT_TEST_LONG%\"==\"" + std::wstring(300, L'x') + L"\" exit 5"),
               5);
+}
+
+TEST(Handles, AModuleHeldByNameIsFreedWithItsOwner)
+{
+    const wchar_t* name = L"msimg32.dll";
+    ASSERT_EQ(GetModuleHandleW(name), nullptr) << "the test needs a library that nothing else loaded";
+    {
+        const lHModule module(name);
+        ASSERT_TRUE(module.Valid());
+        EXPECT_EQ(GetModuleHandleW(name), module.Module());
+    }
+    EXPECT_EQ(GetModuleHandleW(name), nullptr);
 }
 
 TEST(Registry, ReadsRefuseWhatDoesNotFitAndDeletesReportMissingKeys)

@@ -3,12 +3,14 @@
 
 #include "environment.h"
 #include "installed_product.h"
+#include "owner.h"
 #include "process.h"
 #include "product.h"
 #include "registry.h"
 #include "threads.h"
 
 #include <memory>
+#include <vector>
 
 namespace enginelink {
 
@@ -35,23 +37,28 @@ QStringList productKeyNames()
     return names;
 }
 
-std::optional<QString> readMachineString(const QString& key, const QString& name)
+std::optional<QString> readMachineString(const QString& key, const QString& name, int capacity)
 {
-    std::wstring text;
-    if (!lReg::ReadString(HKEY_LOCAL_MACHINE, key.toStdWString().c_str(), name.toStdWString().c_str(), text)) {
-        return std::nullopt;
+    const std::wstring keyText = key.toStdWString();
+    const std::wstring nameText = name.toStdWString();
+    if (capacity > 0) {
+        std::vector<wchar_t> buffer(size_t(capacity), L'\0');
+        if (!lReg::Read(HKEY_LOCAL_MACHINE, keyText.c_str(), nameText.c_str(), REG_SZ, buffer.data(),
+                        DWORD(buffer.size() * sizeof(wchar_t)))) {
+            return std::nullopt;
+        }
+        return QString::fromWCharArray(buffer.data());
     }
+    std::wstring text;
+    if (!lReg::ReadString(HKEY_LOCAL_MACHINE, keyText.c_str(), nameText.c_str(), text)) return std::nullopt;
     return QString::fromStdWString(text);
 }
 
 bool machineKeyOpens(const QString& key)
 {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.toStdWString().c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) {
-        return false;
-    }
-    RegCloseKey(opened);
-    return true;
+    tarnwell::RegistryKey opened;
+    return RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.toStdWString().c_str(), 0, KEY_QUERY_VALUE, opened.receive()) ==
+           ERROR_SUCCESS;
 }
 
 WindowsVersion windowsVersion()

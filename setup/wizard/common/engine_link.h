@@ -21,7 +21,9 @@ QString findInstalledProduct();
 // The uninstall key names that count as an installed product: "Tarnwell" and the earlier releases' codes.
 QStringList productKeyNames();
 // A REG_SZ value under HKEY_LOCAL_MACHINE, in the default registry view; nothing when it can't be read.
-std::optional<QString> readMachineString(const QString& key, const QString& name);
+// With a `capacity` (characters, the terminator included) a longer value is a failed read, reported
+// on standard error like any other.
+std::optional<QString> readMachineString(const QString& key, const QString& name, int capacity = 0);
 // Whether a key under HKEY_LOCAL_MACHINE opens for querying values.
 bool machineKeyOpens(const QString& key);
 

@@ -95,10 +95,11 @@ QStringList productKeyNames()
     return productKeys;
 }
 
-std::optional<QString> readMachineString(const QString& key, const QString& name)
+std::optional<QString> readMachineString(const QString& key, const QString& name, int capacity)
 {
     const auto found = machineValues.constFind(key + '|' + name);
     if (found == machineValues.constEnd()) return std::nullopt;
+    if (capacity > 0 && found->size() >= capacity) return std::nullopt;
     return *found;
 }
 

@@ -1,13 +1,16 @@
-#include "class_factory.h"
+// The class object of a COM class: made once, kept for the module's life and not counted in it;
+// LockServer holds the module.
+#pragma once
 
-#include "proxy.h"
-#include "server_module.h"
+#include <unknwn.h>
 
-namespace zrvss64 {
+#include "com_module.h"
+#include "com_object.h"
 
-namespace {
+namespace tarnwell::com {
 
-class ProxyFactory final : public IClassFactory {
+template <typename Derived>
+class ClassFactory final : public IClassFactory {
 public:
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override
     {
@@ -24,24 +27,23 @@ public:
 
     STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** object) override
     {
-        return CreateProxy(outer, iid, object);
+        return com::CreateInstance<Derived>(outer, iid, object);
     }
     STDMETHODIMP LockServer(BOOL lock) override
     {
         if (lock)
-            LockModule();
+            ServerModule().Lock();
         else
-            UnlockModule();
+            ServerModule().Unlock();
         return S_OK;
     }
 };
 
-}  // namespace
-
-IClassFactory* ProxyClassObject()
+template <typename Derived>
+IClassFactory* ClassObject()
 {
-    static ProxyFactory factory;
+    static ClassFactory<Derived> factory;
     return &factory;
 }
 
-}  // namespace zrvss64
+}  // namespace tarnwell::com
