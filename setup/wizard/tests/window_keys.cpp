@@ -1,17 +1,110 @@
-// window_keys PROGRAM TITLE KEYS INTERVAL_MS: starts PROGRAM, waits for its window titled TITLE, then
-// types KEYS on it, one key each INTERVAL_MS while the program runs: "E" is Enter, a lower-case letter
-// is Alt with that letter (a button's accelerator). Prints and returns the program's exit code; 1000
-// when the window never showed or the program never ended.
+// window_keys PROGRAM SCRIPT: starts PROGRAM and types on its windows what the script file SCRIPT
+// (UTF-8, one step a line) says, as a person at the keyboard would:
+//   window TITLE  until a visible window of the program is titled TITLE; the keys that follow go to it
+//   alt L         Alt with the letter L: the accelerator of a button or a radio button, given the
+//                 time its animated click takes
+//   key NAME      enter, space, home, end, up or down
+//   busy          marks the threads the program has now; the next "idle" waits for the first thread
+//                 started after it to start and to end (the wizard's engine thread)
+//   idle
+// The pages that run the engine move on by themselves when its thread ends, so a script waits for
+// that thread instead of for a time. Prints and returns the program's exit code once it has ended;
+// 1000 when a step could not be done or the program did not end (the step is named on standard error).
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
-#include <cwchar>
 #include <cwctype>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
-INPUT keyEvent(WORD key, bool up)
+constexpr DWORD kWaitMilliseconds = 300000;
+constexpr DWORD kPollMilliseconds = 10;
+constexpr int kFailed = 1000;
+// An accelerator presses its button as an animated click, which lands 100 ms after the key; the next
+// key must not overtake it.
+constexpr DWORD kClickMilliseconds = 400;
+
+struct CloseOwned {
+    void operator()(HANDLE handle) const
+    {
+        if (handle && handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+    }
+};
+using Owned = std::unique_ptr<void, CloseOwned>;
+
+struct Driven {
+    HANDLE process;
+    DWORD id;
+    HWND target = nullptr;
+    std::set<DWORD> marked;
+};
+
+struct Search {
+    DWORD process;
+    const std::wstring& title;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM data)
+{
+    Search& search = *reinterpret_cast<Search*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t title[512] = L"";
+    GetWindowTextW(window, title, 512);
+    if (owner != search.process || !IsWindowVisible(window) || search.title != title) return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+// Polls `ready` until it holds, the program ends or the wait is over.
+template <typename Test>
+bool WaitFor(const Driven& driven, Test ready)
+{
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kWaitMilliseconds) {
+        if (ready()) return true;
+        if (WaitForSingleObject(driven.process, kPollMilliseconds) == WAIT_OBJECT_0) return false;
+    }
+    return false;
+}
+
+std::set<DWORD> ThreadsOf(DWORD process)
+{
+    std::set<DWORD> threads;
+    Owned snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    if (snapshot.get() == INVALID_HANDLE_VALUE) return threads;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry)) {
+        if (entry.th32OwnerProcessID == process) threads.insert(entry.th32ThreadID);
+    }
+    return threads;
+}
+
+// Waits for the first thread that was not there at "busy", then for its end.
+bool WaitIdle(const Driven& driven)
+{
+    Owned started;
+    const bool seen = WaitFor(driven, [&] {
+        for (DWORD thread : ThreadsOf(driven.id)) {
+            if (driven.marked.count(thread)) continue;
+            started.reset(OpenThread(SYNCHRONIZE, FALSE, thread));
+            return started != nullptr;
+        }
+        return false;
+    });
+    return seen && WaitFor(driven, [&] { return WaitForSingleObject(started.get(), 0) == WAIT_OBJECT_0; });
+}
+
+INPUT KeyEvent(WORD key, bool up)
 {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
@@ -20,50 +113,102 @@ INPUT keyEvent(WORD key, bool up)
     return input;
 }
 
-void press(HWND window, wchar_t key)
+void Type(HWND window, bool alt, WORD key)
 {
     SetForegroundWindow(window);
-    if (key == L'E') {
-        INPUT keys[] = {keyEvent(VK_RETURN, false), keyEvent(VK_RETURN, true)};
-        SendInput(2, keys, sizeof(INPUT));
-        return;
+    std::vector<INPUT> keys;
+    if (alt) keys.push_back(KeyEvent(VK_MENU, false));
+    keys.push_back(KeyEvent(key, false));
+    keys.push_back(KeyEvent(key, true));
+    if (alt) keys.push_back(KeyEvent(VK_MENU, true));
+    SendInput(UINT(keys.size()), keys.data(), sizeof(INPUT));
+}
+
+const std::map<std::wstring, WORD> kNamedKeys = {{L"enter", VK_RETURN}, {L"space", VK_SPACE}, {L"home", VK_HOME},
+                                                 {L"end", VK_END},      {L"up", VK_UP},       {L"down", VK_DOWN}};
+
+// Carries out one step; false when it could not be done.
+bool Step(const std::wstring& verb, const std::wstring& rest, Driven& driven)
+{
+    if (verb == L"window") {
+        Search search{driven.id, rest, nullptr};
+        const bool shown = WaitFor(driven, [&] {
+            EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        });
+        driven.target = search.found;
+        return shown;
     }
-    const WORD letter = WORD(towupper(key));
-    INPUT keys[] = {keyEvent(VK_MENU, false), keyEvent(letter, false), keyEvent(letter, true), keyEvent(VK_MENU, true)};
-    SendInput(4, keys, sizeof(INPUT));
+    if (verb == L"busy") {
+        driven.marked = ThreadsOf(driven.id);
+        return !driven.marked.empty();
+    }
+    if (verb == L"idle") return WaitIdle(driven);
+    if (!driven.target) return false;
+    if (verb == L"alt" && rest.size() == 1) {
+        const SHORT key = VkKeyScanW(wchar_t(towlower(rest[0])));
+        if (key == -1) return false;
+        Type(driven.target, true, WORD(key & 0xff));
+        return WaitForSingleObject(driven.process, kClickMilliseconds) == WAIT_TIMEOUT;
+    }
+    const auto named = kNamedKeys.find(rest);
+    if (verb != L"key" || named == kNamedKeys.end()) return false;
+    Type(driven.target, false, named->second);
+    return true;
+}
+
+std::vector<std::wstring> ReadScript(const wchar_t* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::wstring> lines;
+    std::string line;
+    while (std::getline(file, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+        if (line.empty()) continue;
+        const int size = MultiByteToWideChar(CP_UTF8, 0, line.data(), int(line.size()), nullptr, 0);
+        std::wstring wide(size_t(size), L'\0');
+        MultiByteToWideChar(CP_UTF8, 0, line.data(), int(line.size()), wide.data(), size);
+        lines.push_back(wide);
+    }
+    return lines;
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 5) return 2;
+    if (argc != 3) return 2;
+    const std::vector<std::wstring> script = ReadScript(argv[2]);
+    if (script.empty()) return 2;
     std::wstring command = L"\"" + std::wstring(argv[1]) + L"\"";
-    const std::wstring script = argv[3];
-    const DWORD interval = DWORD(_wtoi(argv[4]));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        return 1000;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+        std::fprintf(stderr, "CreateProcess failed: %lu\n", GetLastError());
+        return kFailed;
     }
-    HWND window = nullptr;
-    for (int wait = 0; wait < 600 && !window; ++wait) {
-        window = FindWindowW(nullptr, argv[2]);
-        if (!window) Sleep(100);
+    Owned process(started.hProcess);
+    Owned thread(started.hThread);
+    Driven driven{process.get(), started.dwProcessId};
+    bool done = true;
+    for (const std::wstring& line : script) {
+        const size_t blank = line.find(L' ');
+        if (!Step(line.substr(0, blank), blank == std::wstring::npos ? L"" : line.substr(blank + 1), driven)) {
+            std::fprintf(stderr, "step failed: %ls\n", line.c_str());
+            done = false;
+            break;
+        }
+        std::fprintf(stderr, "done: %ls\n", line.c_str());
     }
-    for (size_t next = 0; window && next < script.size(); ++next) {
-        if (WaitForSingleObject(process.hProcess, interval) == WAIT_OBJECT_0) break;
-        press(window, script[next]);
-    }
-    DWORD code = 1000;
-    if (WaitForSingleObject(process.hProcess, 120000) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(process.hProcess, &code);
+    DWORD code = kFailed;
+    if (done && WaitForSingleObject(process.get(), kWaitMilliseconds) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(process.get(), &code);
     } else {
-        TerminateProcess(process.hProcess, 1000);
+        if (done) std::fprintf(stderr, "the program did not end\n");
+        TerminateProcess(process.get(), kFailed);
+        code = kFailed;
     }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
     std::printf("%ld\n", long(code));
     return int(code);
 }
