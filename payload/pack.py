@@ -15,7 +15,6 @@ STAND_IN_PROGRAMS = {
     "program": "standin_program.exe",
     "service": "standin_service.exe",
     "driver-installer": "standin_driver_installer.exe",
-    "ours": "standin_program.exe",
 }
 # Order of the resources; the uninstaller carries every one but UNINSTALL.
 COMPONENTS = ("DOCS", "DIAGNOSTICS", "DEFAULT", "CONSOLE", "AGENT", "SNAPSHOT", "MOUNT", "QUILLMARK",
@@ -72,10 +71,11 @@ def place(entry, destination, options):
         return
     if kind == "ours":
         built = os.path.join(options.dist, argument[0])
-        if os.path.isfile(built):
-            shutil.copyfile(built, destination)
-            return
-    elif options.product:
+        if not os.path.isfile(built):
+            fail(f"{argument[0]} is not built")
+        shutil.copyfile(built, destination)
+        return
+    if options.product:
         source = os.path.join(options.product, component, relative_path)
         if not os.path.isfile(source):
             fail(f"the product folder lacks {component}\\{relative}")

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "image_label.h"
 #include "saved_command_line.h"
+#include "uninstall_wizard.h"
 #include "wizard_state.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-ModePage::ModePage(QWidget* parent) : QWizardPage(parent)
+ModePage::ModePage(QWidget* parent) : TranslatedPage(parent)
 {
     label_ = new QLabel(this);
     label_->setWordWrap(true);
@@ -19,7 +20,12 @@ ModePage::ModePage(QWidget* parent) : QWizardPage(parent)
     repair_ = new QRadioButton(this);
     uninstall_ = new QRadioButton(this);
     uninstall_->setChecked(true);
-    retranslateUi();
+    translateWith([this] {
+        label_->setText(tr("<b>Select the desired maintenance operation:</b>"));
+        modify_->setText(tr("&Modify"));
+        repair_->setText(tr("&Repair"));
+        uninstall_->setText(tr("&Uninstall"));
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addSpacing(20);
@@ -56,22 +62,8 @@ int ModePage::nextId() const
 {
     if (modify_->isChecked()) {
         maintenanceMode = "Modify";
-        return 1;
+        return FeaturesPageId;
     }
     maintenanceMode = repair_->isChecked() ? "Repair" : "Uninstall";
-    return 3;
-}
-
-void ModePage::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QWizardPage::changeEvent(event);
-}
-
-void ModePage::retranslateUi()
-{
-    label_->setText(tr("<b>Select the desired maintenance operation:</b>"));
-    modify_->setText(tr("&Modify"));
-    repair_->setText(tr("&Repair"));
-    uninstall_->setText(tr("&Uninstall"));
+    return InstallPageId;
 }

@@ -2,29 +2,24 @@
 // maintenance operation.
 #pragma once
 
-#include <QWizardPage>
+#include "translated.h"
 
 class QLabel;
 class QRadioButton;
 
-class ModePage : public QWizardPage {
+class ModePage : public TranslatedPage {
     Q_OBJECT
 public:
     explicit ModePage(QWidget* parent = nullptr);
 
-    void initializePage() override;
     int nextId() const override;
+    void initializePage() override;
 
     QRadioButton* modifyButton() const { return modify_; }
     QRadioButton* repairButton() const { return repair_; }
     QRadioButton* uninstallButton() const { return uninstall_; }
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void retranslateUi();
-
     QLabel* label_ = nullptr;
     QRadioButton* modify_ = nullptr;
     QRadioButton* repair_ = nullptr;

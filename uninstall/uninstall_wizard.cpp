@@ -2,41 +2,17 @@
 
 #include "maintenance_pages.h"
 #include "mode_page.h"
-#include "wizard_look.h"
-#include "wizard_state.h"
 
-#include <QEvent>
+#include <utility>
 
-UninstallWizard::UninstallWizard(QWidget* parent) : QWizard(parent)
+UninstallWizard::UninstallWizard(QWidget* parent) : WizardWindow(parent)
 {
-    setPage(ModePageId, new ModePage);
-    setPage(FeaturesPageId, new FeaturesPage);
-    setPage(KQDiagEULAPageId, new KQDiagEULAPage);
-    setPage(InstallPageId, new InstallPage);
-    setPage(ProgressPageId, new ProgressPage);
-    setPage(ConclusionPageId, new ConclusionPage);
+    const std::pair<UninstallPageId, QWizardPage*> pages[] = {
+        {ModePageId, new ModePage},       {FeaturesPageId, new FeaturesPage}, {KQDiagEULAPageId, new KQDiagEULAPage},
+        {InstallPageId, new InstallPage}, {ProgressPageId, new ProgressPage}, {ConclusionPageId, new ConclusionPage},
+    };
+    for (const auto& [id, page] : pages) setPage(id, page);
     setStartId(ModePageId);
-    applyWizardLook(*this);
-    retranslateUi();
-}
-
-void UninstallWizard::reject()
-{
-    if (closingRefused) return;
-    QWizard::reject();
-}
-
-void UninstallWizard::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QWizard::changeEvent(event);
-}
-
-void UninstallWizard::retranslateUi()
-{
-    setWindowTitle(tr("Orvenda Maintenance Wizard"));
-    setButtonText(QWizard::NextButton, tr("&Next"));
-    setButtonText(QWizard::BackButton, tr("&Back"));
-    setButtonText(QWizard::CancelButton, tr("&Cancel"));
-    setButtonText(QWizard::FinishButton, tr("&Finish"));
+    finishWith(
+        [this] { setTexts(tr("Orvenda Maintenance Wizard"), tr("&Next"), tr("&Back"), tr("&Cancel"), tr("&Finish")); });
 }

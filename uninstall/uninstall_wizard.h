@@ -1,28 +1,22 @@
 // The uninstaller's maintenance wizard: Modify, Repair or Uninstall on the saved install command line.
 #pragma once
 
-#include <QWizard>
+#include "wizard_window.h"
 
+// The pages in order, from 0.
 enum UninstallPageId {
-    ModePageId = 0,
-    FeaturesPageId = 1,
-    KQDiagEULAPageId = 2,
-    InstallPageId = 3,
-    ProgressPageId = 4,
-    ConclusionPageId = 5,
+    // What nextId() gives on the last page.
+    NoPageId = -1,
+    ModePageId,
+    FeaturesPageId,
+    KQDiagEULAPageId,
+    InstallPageId,
+    ProgressPageId,
+    ConclusionPageId,
 };
 
-class UninstallWizard : public QWizard {
+class UninstallWizard : public WizardWindow {
     Q_OBJECT
 public:
     explicit UninstallWizard(QWidget* parent = nullptr);
-
-    // Closing the window and Escape are refused while the engine runs.
-    void reject() override;
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    void retranslateUi();
 };

@@ -28,11 +28,12 @@ bool SiblingProductInstalled()
     return false;
 }
 
-void DisableConflictingDriver(const wchar_t* key, const wchar_t* logLine)
+void DisableConflictingDriver(const std::wstring& driver)
 {
-    if (!lReg::Exists(HKEY_LOCAL_MACHINE, key)) return;
-    lReg::WriteDword(HKEY_LOCAL_MACHINE, key, L"Start", 4);
-    lLog::Write(logLine);
+    const std::wstring key = L"SYSTEM\\CurrentControlSet\\Services\\" + driver;
+    if (!lReg::Exists(HKEY_LOCAL_MACHINE, key.c_str())) return;
+    lReg::WriteDword(HKEY_LOCAL_MACHINE, key.c_str(), L"Start", 4);
+    lLog::Write(L"Acronis TrueImage component " + driver + L".sys disabled.");
 }
 
 void CleanStartMenus(const EngineRun& run)
@@ -56,10 +57,7 @@ void CleanStartMenus(const EngineRun& run)
 void InstallCleanUp(EngineRun& run)
 {
     if (run.Has(L"FORCE", L"Yes")) {
-        DisableConflictingDriver(L"SYSTEM\\CurrentControlSet\\Services\\snapman",
-                                 L"Acronis TrueImage component snapman.sys disabled.");
-        DisableConflictingDriver(L"SYSTEM\\CurrentControlSet\\Services\\snman380",
-                                 L"Acronis TrueImage component snman380.sys disabled.");
+        for (const wchar_t* driver : kConflictingDrivers) DisableConflictingDriver(driver);
     }
     CleanStartMenus(run);
     const bool inTarget = Enter(run.targetDir);

@@ -48,8 +48,9 @@ void UninstallDefault(EngineRun& run)
     if (FILE_EXISTS(L"Uninstall.exe")) DELETE_ON_REBOOT(run.targetDir + L"\\Uninstall.exe");
     if (FILE_EXISTS(run.targetDir)) DELETE_ON_REBOOT(run.targetDir);
     if (FILE_EXISTS(run.programFiles + L"\\Orvenda")) DELETE_ON_REBOOT(run.programFiles + L"\\Orvenda");
-    for (const wchar_t* key :
-         {L"SYSTEM\\CurrentControlSet\\Services\\snapman", L"SYSTEM\\CurrentControlSet\\Services\\snman380"}) {
-        if (lReg::Exists(HKEY_LOCAL_MACHINE, key)) lReg::WriteDword(HKEY_LOCAL_MACHINE, key, L"Start", 0);
+    for (const wchar_t* driver : kConflictingDrivers) {
+        const std::wstring key = L"SYSTEM\\CurrentControlSet\\Services\\" + std::wstring(driver);
+        if (lReg::Exists(HKEY_LOCAL_MACHINE, key.c_str()))
+            lReg::WriteDword(HKEY_LOCAL_MACHINE, key.c_str(), L"Start", 0);
     }
 }

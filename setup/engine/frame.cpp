@@ -9,7 +9,6 @@
 #include "registry.h"
 #include "report.h"
 #include "run.h"
-#include "start.h"
 #include "steps.h"
 
 #include <shlobj.h>
@@ -164,11 +163,11 @@ bool OptionsAcceptable(const EngineRun& run)
 
 bool ConflictingDriverPresent(EngineRun& run)
 {
-    for (const wchar_t* driver : {L"\\snapman.sys", L"\\snman380.sys"}) {
+    for (const wchar_t* driver : kConflictingDrivers) {
         bool present;
         {
             lRedirectionOff off(run.system, run.Wow64());
-            present = FILE_EXISTS(run.driverDir + driver);
+            present = FILE_EXISTS(run.driverDir + L"\\" + driver + L".sys");
         }
         if (present) {
             const std::wstring message = L"Acronis found.  Install aborted.  Use 'FORCE=yes' to override.";

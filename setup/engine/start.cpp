@@ -4,7 +4,7 @@
 #include "engine.h"
 #include "globals.h"
 #include "handles.h"
-#include "owner.h"
+#include "installed_product.h"
 #include "process.h"
 #include "product.h"
 #include "registry.h"
@@ -74,18 +74,6 @@ bool HandOverToInstalledUninstaller()
 
 }  // namespace
 
-std::wstring findInstalledProduct()
-{
-    const std::wstring candidates[] = {L"Tarnwell", PriorProductCode1, PriorProductCode2, PriorProductCode3};
-    for (const std::wstring& name : candidates) {
-        tarnwell::RegistryKey key;
-        const std::wstring path = kUninstallRoot + name;
-        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, key.receive()) == ERROR_SUCCESS)
-            return name;
-    }
-    return L"NOTHING INSTALLED";
-}
-
 int parseCommandLine(int argc, wchar_t** argv)
 {
     std::vector<std::wstring> words(argv, argv + argc);
@@ -125,7 +113,7 @@ int parseCommandLine(int argc, wchar_t** argv)
     return 0;
 }
 
-int setupProgramMain(int argc, wchar_t** wideArgv, char** argv)
+int setupProgramMain(int argc, wchar_t** wideArgv, char** argv, WizardEntry runWizard)
 {
     if (argc > 1) {
         // Refused arguments end with -1, so that a deployment tool sees the refusal.
@@ -135,5 +123,5 @@ int setupProgramMain(int argc, wchar_t** wideArgv, char** argv)
     }
     if (HandOverToInstalledUninstaller()) return 0;
     versionParts = QString::fromWCharArray(kProductVersion).split(QLatin1Char('.'));
-    return runInstallWizard(argc, argv);
+    return runWizard(argc, argv);
 }

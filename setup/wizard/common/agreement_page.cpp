@@ -1,5 +1,6 @@
 #include "agreement_page.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPrintDialog>
@@ -10,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QWizard>
 
-AgreementPage::AgreementPage(bool withExplanation, QWidget* parent) : QWizardPage(parent)
+AgreementPage::AgreementPage(bool withExplanation, QWidget* parent) : TranslatedPage(parent)
 {
     auto* layout = new QVBoxLayout(this);
     if (withExplanation) {
@@ -73,4 +74,18 @@ void AgreementPage::showFile(const QString& path, bool asHtml)
     } else {
         view_->setText(text);
     }
+}
+
+void setDiagnosticAgreementTexts(AgreementPage& page)
+{
+    page.setTitle(QCoreApplication::translate("KQDiagEULAPage", "KQDiagnostic License Agreement"));
+    page.setSubTitle(QCoreApplication::translate("KQDiagEULAPage", "Please read the following license agreement."));
+    page.explanationLabel()->setText(QCoreApplication::translate(
+        "KQDiagEULAPage",
+        "Installation of the KQDiagnostic Tool requires acceptance of this additional license agreement.\n"
+        "Please read and accept the license agreement, or deselect KQDiagnostic installation."));
+    page.acceptButton()->setText(
+        QCoreApplication::translate("KQDiagEULAPage", "I &accept the terms of the license agreement."));
+    page.declineButton()->setText(
+        QCoreApplication::translate("KQDiagEULAPage", "I &do not accept the terms of the license agreement."));
 }

@@ -2,7 +2,7 @@
 // and a decline button, and a "&Print" button on the wizard while the page is shown.
 #pragma once
 
-#include <QWizardPage>
+#include "translated.h"
 
 class QLabel;
 class QPrinter;
@@ -14,7 +14,7 @@ class QTextEdit;
 using PrintDialogRunner = bool (*)(QPrinter& printer, QWidget* parent);
 extern PrintDialogRunner askToPrint;
 
-class AgreementPage : public QWizardPage {
+class AgreementPage : public TranslatedPage {
     Q_OBJECT
 public:
     explicit AgreementPage(bool withExplanation, QWidget* parent = nullptr);
@@ -42,3 +42,7 @@ private:
     QRadioButton* decline_ = nullptr;
     QMetaObject::Connection printConnection_;
 };
+
+// The texts of the diagnostic tool's agreement page, which both wizards show, in the translation
+// context of that page, KQDiagEULAPage.
+void setDiagnosticAgreementTexts(AgreementPage& page);

@@ -4,7 +4,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-BusyPage::BusyPage(QWidget* parent) : QWizardPage(parent)
+BusyPage::BusyPage(QWidget* parent) : TranslatedPage(parent)
 {
     label_ = new QLabel(this);
     bar_ = new QProgressBar(this);
@@ -13,4 +13,11 @@ BusyPage::BusyPage(QWidget* parent) : QWizardPage(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     layout->addWidget(bar_);
+}
+
+void BusyPage::setTexts(const QString& title, const QString& subTitle, const QString& text)
+{
+    setTitle(title);
+    setSubTitle(subTitle);
+    label_->setText(text);
 }

@@ -1,12 +1,12 @@
 // A page that waits for an engine run: a label over a busy indicator, complete only once the run ended.
 #pragma once
 
-#include <QWizardPage>
+#include "translated.h"
 
 class QLabel;
 class QProgressBar;
 
-class BusyPage : public QWizardPage {
+class BusyPage : public TranslatedPage {
     Q_OBJECT
 public:
     explicit BusyPage(QWidget* parent = nullptr);
@@ -17,6 +17,7 @@ protected:
     QLabel* label() const { return label_; }
     QProgressBar* bar() const { return bar_; }
     void setComplete(bool complete) { complete_ = complete; }
+    void setTexts(const QString& title, const QString& subTitle, const QString& text);
 
 private:
     QLabel* label_ = nullptr;

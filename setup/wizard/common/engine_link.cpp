@@ -2,8 +2,10 @@
 #include "engine_link.h"
 
 #include "environment.h"
+#include "installed_product.h"
 #include "owner.h"
 #include "process.h"
+#include "product.h"
 #include "registry.h"
 #include "threads.h"
 
@@ -22,6 +24,18 @@ lSysInfo& systemInfo()
 }
 
 }  // namespace
+
+QString findInstalledProduct()
+{
+    return QString::fromStdWString(::findInstalledProduct());
+}
+
+QStringList productKeyNames()
+{
+    QStringList names;
+    for (const wchar_t* name : kInstalledProductKeys) names << QString::fromWCharArray(name);
+    return names;
+}
 
 std::optional<QString> readMachineString(const QString& key, const QString& name, int capacity)
 {

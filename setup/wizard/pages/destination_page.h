@@ -1,6 +1,8 @@
 // Page 7: the install folder on the custom path.
 #pragma once
 
+#include "install_wizard.h"
+
 #include <QWizardPage>
 
 class QLabel;
@@ -11,7 +13,7 @@ class DestinationPage : public QWizardPage {
 public:
     explicit DestinationPage(QWidget* parent = nullptr);
 
-    int nextId() const override { return 9; }
+    int nextId() const override { return FeaturesPageId; }
     QLabel* folderLabel() const { return folderLabel_; }
 
 public slots:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "agreement_page.h"
+#include "install_wizard.h"
 
 class DiagnosticAgreementPage : public AgreementPage {
     Q_OBJECT
@@ -10,7 +11,7 @@ public:
     explicit DiagnosticAgreementPage(QWidget* parent = nullptr) : AgreementPage(true, parent) {}
 
     void initializePage() override;
-    int nextId() const override { return 13; }
+    int nextId() const override { return InstallPageId; }
 };
 
 class KQDiagEULAPage : public DiagnosticAgreementPage {
@@ -19,11 +20,7 @@ public:
     explicit KQDiagEULAPage(QWidget* parent = nullptr);
 
 protected:
-    void changeEvent(QEvent* event) override;
     QString printText() const override { return tr("&Print"); }
-
-private:
-    void retranslateUi();
 };
 
 class KQDiagUpgradePage : public DiagnosticAgreementPage {
@@ -32,9 +29,5 @@ public:
     explicit KQDiagUpgradePage(QWidget* parent = nullptr);
 
 protected:
-    void changeEvent(QEvent* event) override;
     QString printText() const override { return tr("&Print"); }
-
-private:
-    void retranslateUi();
 };

@@ -81,8 +81,8 @@ void LicensePage::setVisible(bool visible)
 
 int LicensePage::nextId() const
 {
-    if (currentLanguage == "en_AU") return upgradeDetected ? 11 : 5;
-    return upgradeDetected ? 13 : 6;
+    if (currentLanguage == "en_AU") return upgradeDetected ? KQDiagUpgradePageId : KQDiagPageId;
+    return upgradeDetected ? InstallPageId : SetupPageId;
 }
 
 void LicensePage::changeEvent(QEvent* event)

@@ -3,6 +3,7 @@
 
 #include "agreement_page.h"
 #include "busy_page.h"
+#include "install_wizard.h"
 
 class QThread;
 
@@ -13,7 +14,7 @@ public:
 
     void initializePage() override;
     void setVisible(bool visible) override;
-    int nextId() const override { return 4; }
+    int nextId() const override { return LicensePageId; }
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,26 +1,14 @@
 // Page 9: the features to install, on the custom path.
 #pragma once
 
-#include <QWizardPage>
+#include "feature_tree_page.h"
+#include "install_wizard.h"
 
-class FeatureTree;
-class QLabel;
-
-class FeaturesPage : public QWizardPage {
+class FeaturesPage : public FeatureTreePage {
     Q_OBJECT
 public:
     explicit FeaturesPage(QWidget* parent = nullptr);
 
     void initializePage() override;
     int nextId() const override;
-    FeatureTree* tree() const { return tree_; }
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    void retranslateUi();
-
-    QLabel* label_ = nullptr;
-    FeatureTree* tree_ = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "application.h"
 #include "engine_link.h"
 #include "wizard_state.h"
-#include "wizard_look.h"
 
 #include "diagnostic_pages.h"
 #include "destination_page.h"
@@ -15,12 +14,10 @@
 #include "setup_type_pages.h"
 #include "welcome_pages.h"
 
-#include <QEvent>
-
 #include <cstdio>
 #include <unistd.h>
 
-InstallWizard::InstallWizard(QWidget* parent) : QWizard(parent)
+InstallWizard::InstallWizard(QWidget* parent) : WizardWindow(parent)
 {
     setPage(LanguagePageId, new LanguagePage);
     setPage(UpgradePageId, new UpgradePage);
@@ -38,29 +35,9 @@ InstallWizard::InstallWizard(QWidget* parent) : QWizard(parent)
     setPage(RebootPageId, new RebootPage);
     setPage(ConclusionPageId, new ConclusionPage);
     setStartId(LanguagePageId);
-    applyWizardLook(*this);
-    retranslateUi();
-}
-
-void InstallWizard::reject()
-{
-    if (closingRefused) return;
-    QWizard::reject();
-}
-
-void InstallWizard::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QWizard::changeEvent(event);
-}
-
-void InstallWizard::retranslateUi()
-{
-    setWindowTitle(tr("Orvenda Tarnwell Tenvo Setup Wizard"));
-    setButtonText(QWizard::NextButton, tr("&Next"));
-    setButtonText(QWizard::BackButton, tr("&Back"));
-    setButtonText(QWizard::CancelButton, tr("&Cancel"));
-    setButtonText(QWizard::FinishButton, tr("&Finish"));
+    finishWith([this] {
+        setTexts(tr("Orvenda Tarnwell Tenvo Setup Wizard"), tr("&Next"), tr("&Back"), tr("&Cancel"), tr("&Finish"));
+    });
 }
 
 int runInstallWizard(int argc, char** argv)

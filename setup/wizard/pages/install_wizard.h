@@ -1,9 +1,11 @@
 // The setup program's window: the install wizard and its page route.
 #pragma once
 
-#include <QWizard>
+#include "wizard_window.h"
 
 enum InstallPageId {
+    // What nextId() gives on the last page.
+    NoPageId = -1,
     LanguagePageId = 0,
     UpgradePageId = 1,
     IntroPageId = 2,
@@ -21,19 +23,10 @@ enum InstallPageId {
     ConclusionPageId = 16,
 };
 
-class InstallWizard : public QWizard {
+class InstallWizard : public WizardWindow {
     Q_OBJECT
 public:
     explicit InstallWizard(QWidget* parent = nullptr);
-
-    // Closing the window and Escape are refused while the engine runs.
-    void reject() override;
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    void retranslateUi();
 };
 
 // Builds the application and shows the wizard: the setup program's start without arguments.

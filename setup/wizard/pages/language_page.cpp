@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "engine_link.h"
+#include "product.h"
 #include "wizard_state.h"
 
 #include <QEvent>
@@ -44,10 +45,10 @@ const Language kLanguages[] = {
 bool conflictingDriverPresent()
 {
     const QString drivers = qEnvironmentVariable("SystemRoot") + "\\System32\\Drivers";
-    for (const char* name : {"\\snapman.sys", "\\snman380.sys"}) {
+    for (const wchar_t* name : kConflictingDrivers) {
         const bool wow64 = enginelink::isWow64();
         if (wow64) enginelink::disableWow64Redirection();
-        const bool present = QFileInfo::exists(drivers + name);
+        const bool present = QFileInfo::exists(drivers + '\\' + QString::fromWCharArray(name) + ".sys");
         if (wow64) enginelink::revertWow64Redirection();
         if (present) return true;
     }
@@ -115,10 +116,10 @@ int LanguagePage::nextId() const
     for (const QString& key : enginelink::productKeyNames()) {
         if (installed.compare(key, Qt::CaseInsensitive) == 0) {
             upgradeDetected = true;
-            return 1;
+            return UpgradePageId;
         }
     }
-    return 2;
+    return IntroPageId;
 }
 
 void LanguagePage::changeEvent(QEvent* event)

@@ -1,6 +1,8 @@
 // Page 0: the wizard's language, the notice of a conflicting snapshot driver, and the upgrade test.
 #pragma once
 
+#include "install_wizard.h"
+
 #include <QWizardPage>
 
 class QListWidget;

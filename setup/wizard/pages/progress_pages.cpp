@@ -4,14 +4,8 @@
 #include "engine_link.h"
 #include "wizard_state.h"
 
-#include <QAbstractButton>
-#include <QEvent>
 #include <QLabel>
-#include <QProgressBar>
-#include <QThread>
-#include <QVBoxLayout>
 #include <QVariant>
-#include <QWizard>
 
 namespace {
 
@@ -44,88 +38,30 @@ QStringList buildInstallArguments()
     return words;
 }
 
-InstallPage::InstallPage(QWidget* parent) : QWizardPage(parent)
+ProgressPage::ProgressPage(QWidget* parent)
+    : EngineRunPage(
+          [this] {
+              if (field("acceptKQDiagUpgradeRadioButton").toBool()) diagnosticsSelected = true;
+              return buildInstallArguments();
+          },
+          parent)
 {
-    label_ = new QLabel(this);
-    label_->setWordWrap(true);
-    retranslateUi();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label_);
-    setCommitPage(true);
-}
-
-void InstallPage::setVisible(bool visible)
-{
-    QWizardPage::setVisible(visible);
-    if (visible && wizard()) wizard()->setButtonText(QWizard::CommitButton, tr("&Install"));
-}
-
-void InstallPage::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QWizardPage::changeEvent(event);
-}
-
-void InstallPage::retranslateUi()
-{
-    setTitle(tr("Ready to Install"));
-    setSubTitle(tr("Begin installation."));
-    label_->setText(
-        tr("Click Install to begin the installation.\n\nTo review or change installation settings, "
-           "click Back. Click Cancel to exit."));
-}
-
-ProgressPage::ProgressPage(QWidget* parent) : BusyPage(parent)
-{
-    retranslateUi();
-}
-
-void ProgressPage::initializePage()
-{
-    if (field("acceptKQDiagUpgradeRadioButton").toBool()) diagnosticsSelected = true;
-    *installArguments = buildInstallArguments();
-    setComplete(false);
-    thread_ = enginelink::createInstallThread();
-    connect(thread_, &QThread::finished, this, &ProgressPage::installComplete);
-    engineRunning = true;
-    closingRefused = true;
-    thread_->start(QThread::InheritPriority);
-}
-
-void ProgressPage::installComplete()
-{
-    engineRunning = false;
-    closingRefused = false;
-    bar()->setMaximum(1);
-    bar()->setValue(1);
-    setComplete(true);
-    emit completeChanged();
-    if (wizard()) wizard()->next();
-}
-
-void ProgressPage::setVisible(bool visible)
-{
-    BusyPage::setVisible(visible);
-    if (!wizard()) return;
-    wizard()->button(QWizard::BackButton)->setEnabled(!visible);
-    wizard()->button(QWizard::CancelButton)->setEnabled(!visible);
+    translateWith([this] {
+        setTexts(tr("Installing"), tr("Installation in progress. Do not turn off your computer."), tr("Installing..."));
+    });
 }
 
 // A failed run ends on the conclusion page, which then says so; no restart is offered for it.
 int ProgressPage::nextId() const
 {
-    return offerReboot && installResult == 0 ? 15 : 16;
+    return offerReboot && installResult == 0 ? RebootPageId : ConclusionPageId;
 }
 
-void ProgressPage::changeEvent(QEvent* event)
+InstallPage::InstallPage(QWidget* parent) : ReadyPage(ProgressPageId, parent)
 {
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    BusyPage::changeEvent(event);
-}
-
-void ProgressPage::retranslateUi()
-{
-    setTitle(tr("Installing"));
-    setSubTitle(tr("Installation in progress. Do not turn off your computer."));
-    label()->setText(tr("Installing..."));
+    translateWith([this] {
+        setTexts(tr("Ready to Install"), tr("Begin installation."), tr("&Install"),
+                 tr("Click Install to begin the installation.\n\nTo review or change installation settings, "
+                    "click Back. Click Cancel to exit."));
+    });
 }

@@ -53,7 +53,7 @@ void KQDiagPage::showNextText()
 
 int KQDiagPage::nextId() const
 {
-    return upgradeDetected ? 13 : 6;
+    return upgradeDetected ? InstallPageId : SetupPageId;
 }
 
 void KQDiagPage::changeEvent(QEvent* event)
@@ -114,7 +114,7 @@ void SetupPage::initializePage()
 
 int SetupPage::nextId() const
 {
-    return complete_->isChecked() ? 13 : 7;
+    return complete_->isChecked() ? InstallPageId : DestinationPageId;
 }
 
 void SetupPage::changeEvent(QEvent* event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "agreement_page.h"
+#include "install_wizard.h"
 
 class QRadioButton;
 class QThread;

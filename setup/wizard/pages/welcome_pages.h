@@ -2,6 +2,8 @@
 // folder and features, and the welcome of a fresh install.
 #pragma once
 
+#include "install_wizard.h"
+
 #include <QWizardPage>
 
 class QLabel;
@@ -14,7 +16,7 @@ public:
     explicit WelcomePage(QWidget* parent = nullptr);
 
     void setVisible(bool visible) override;
-    int nextId() const override { return 3; }
+    int nextId() const override { return ExtractPageId; }
 
 protected:
     virtual QString commitText() const = 0;

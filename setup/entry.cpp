@@ -1,5 +1,6 @@
 // The setup program's entry: the process command line as wide text for the engine, and as 8-bit
-// text for the application object.
+// text for the application object; the start-up hands over to the install wizard.
+#include "install_wizard.h"
 #include "start.h"
 
 #include <windows.h>
@@ -24,5 +25,5 @@ extern "C" int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
     std::vector<char*> argv;
     for (std::string& text : narrow) argv.push_back(text.data());
     argv.push_back(nullptr);
-    return setupProgramMain(argc, wide, argv.data());
+    return setupProgramMain(argc, wide, argv.data(), runInstallWizard);
 }
