@@ -165,16 +165,18 @@ std::wstring MaskElements(const std::wstring& text, std::initializer_list<const 
         std::wstring close = std::wstring(L"</") + name + L">";
         for (size_t at = masked.find(open); at != std::wstring::npos; at = masked.find(open, at)) {
             size_t start = at + open.size();
-            size_t end = masked.find(close, start);
-            if (end == std::wstring::npos) break;
-            // A CDATA section keeps its markers, so the logged text stays well-formed.
+            // A CDATA section keeps its markers, so the logged text stays well-formed. Its text may
+            // hold the end tag itself, so the element ends where the section does.
             static const std::wstring kCdataOpen = L"<![CDATA[", kCdataClose = L"]]>";
-            if (masked.compare(start, kCdataOpen.size(), kCdataOpen) == 0 &&
-                end >= start + kCdataOpen.size() + kCdataClose.size() &&
-                masked.compare(end - kCdataClose.size(), kCdataClose.size(), kCdataClose) == 0) {
+            size_t end = std::wstring::npos;
+            if (masked.compare(start, kCdataOpen.size(), kCdataOpen) == 0)
+                end = masked.find(kCdataClose + close, start + kCdataOpen.size());
+            if (end != std::wstring::npos)
                 start += kCdataOpen.size();
-                end -= kCdataClose.size();
-            }
+            else
+                end = masked.find(close, start);
+            // A text cut short inside the element hides all that follows.
+            if (end == std::wstring::npos) end = masked.size();
             masked.replace(start, end - start, L"********");
             at = start + 8;
         }

@@ -24,7 +24,8 @@ bool LogIsOpen();
 // Opens (truncating) the log file at `path`; a file that cannot be opened leaves the log closed.
 void OpenLog(const wchar_t* path, int maxSize);
 
-// A copy of `text` in which the content of every element named in `elements` is "********".
+// A copy of `text` in which the content of every element named in `elements` is "********"; an
+// element that the text leaves open hides the rest of it.
 std::wstring MaskElements(const std::wstring& text, std::initializer_list<const wchar_t*> elements);
 
 }  // namespace nimbrel

@@ -151,6 +151,24 @@ TEST_F(Logged, NoPasswordOrKeyReachesTheLog)
     EXPECT_NE(log.find("GetJobs() result[0] <----"), std::string::npos);
 }
 
+TEST_F(Logged, NoSecretReachesTheLogThroughAnEndTagInItOrAnElementLeftOpen)
+{
+    std::wstring path = LogPath(L"secret-ends.log");
+    ASSERT_EQ(EnableLogFile(path.c_str(), 10 * 1024 * 1024), 0);
+    int32_t existed = 0;
+    CreateNASUser(session, L"erin", L"Open</Password>Sesame", L"staff", nullptr, &existed);
+    // A reply that ends inside the key, as one cut short does.
+    InjectFault(200, "<?xml version=\"1.0\"?><xs:hxm xmlns:xs=\"x\"><Job><encryptkey>tail-of-a-key");
+    NASJob* jobs = nullptr;
+    int32_t count = 0;
+    EXPECT_NE(GetJobs(session, &jobs, &count), 0);
+    std::string log = ReadFileBytes(path);
+    EXPECT_EQ(log.find("Sesame"), std::string::npos);
+    EXPECT_EQ(log.find("tail-of-a-key"), std::string::npos);
+    EXPECT_NE(log.find("<Password><![CDATA[********]]></Password>"), std::string::npos);
+    EXPECT_NE(log.find("<encryptkey>********"), std::string::npos);
+}
+
 TEST_F(Logged, EntriesAreLinesWithTheirTimeAndTheTextAsItIs)
 {
     std::wstring path = LogPath(L"entries.log");
