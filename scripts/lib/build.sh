@@ -24,7 +24,8 @@ build_tree() {
 	text=$(dependency_options "$arch") || exit 1
 	mapfile -t options <<<"$text"
 	[ -n "$text" ] || options=()
-	# Configured every time: a folder that has newly arrived is only seen by a new configure.
+	# Configured every time: the 32-bit tree packs files of the 64-bit one, which it can only see once
+	# they exist.
 	cmake -G Ninja -S "$ROOT" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-$arch.cmake" \
 		-DCMAKE_BUILD_TYPE=Release "${options[@]}" >"$dir.configure.log" 2>&1 ||
 		{ tail -n 30 "$dir.configure.log" >&2; die "configuring the $arch tree failed; see $dir.configure.log"; }
