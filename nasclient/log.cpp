@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "owner.h"
-#include "utf8.h"
+#include "text.h"
 
 namespace nimbrel {
 namespace {
@@ -133,7 +133,7 @@ int WriteLogLine(const std::wstring& message)
         if (c == L'\n') lines += L'\r';
         lines += c;
     }
-    return TheLog().Write(ToUtf8(lines));
+    return TheLog().Write(tarnwell::ToUtf8(lines));
 }
 
 void LogPrintf(const wchar_t* format, ...)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "log.h"
-#include "utf8.h"
+#include "text.h"
 
 namespace nimbrel {
 
@@ -244,7 +244,7 @@ HRESULT Transport::Send(LPCWSTR method, LPCWSTR path, LPCWSTR payLoad, BSTR* res
     }
     std::wstring text = Text(payLoad);
     if (LogIsOpen()) LogPrintf(L"Send, payLoad: %s", MaskElements(text, {L"Password"}).c_str());
-    std::string body = ToUtf8(text);
+    std::string body = tarnwell::ToUtf8(text);
     for (const Header& header : kHeaders) {
         WinHttpAddRequestHeaders(request.get(), header.text, static_cast<DWORD>(-1), WINHTTP_ADDREQ_FLAG_ADD);
         LogStep(header.step);
@@ -313,7 +313,7 @@ HRESULT Transport::processrequest(HINTERNET request, BSTR* result)
     bytes.reserve(total);
     for (const std::string& piece : pieces) bytes += piece;
     pieces.clear();
-    std::wstring text = FromUtf8(bytes);
+    std::wstring text = tarnwell::FromUtf8(bytes);
     LogStep(L"processrequest, MultiByteToWideChar");
     if (LogIsOpen()) LogPrintf(L"Send, result: %s", MaskElements(text, {L"Password", L"encryptkey"}).c_str());
     if (result) *result = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));

@@ -1,5 +1,7 @@
 #include "context.h"
 
+#include "text.h"
+
 #include <io.h>
 
 #include <cstdarg>
@@ -24,28 +26,6 @@ std::wstring Format(const wchar_t* format, va_list arguments)
     return text;
 }
 
-// A console takes the line ends that the text-mode stream wrote before.
-void WriteToConsole(HANDLE console, const std::wstring& text)
-{
-    std::wstring lines;
-    for (wchar_t c : text) {
-        if (c == L'\n') lines += L'\r';
-        lines += c;
-    }
-    DWORD written = 0;
-    WriteConsoleW(console, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
-}
-
-std::string Utf8(const std::wstring& text)
-{
-    const int units = static_cast<int>(text.size());
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.data(), units, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 0) return {};
-    std::string utf8(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), units, &utf8[0], bytes, nullptr, nullptr);
-    return utf8;
-}
-
 }  // namespace
 
 void Report(const wchar_t* format, ...)
@@ -58,11 +38,14 @@ void Report(const wchar_t* format, ...)
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stderr)));
     DWORD mode = 0;
     if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
-        WriteToConsole(handle, text);
+        // A console takes the line ends that the text-mode stream wrote before.
+        const std::wstring lines = tarnwell::WithCrLf(text);
+        DWORD written = 0;
+        WriteConsoleW(handle, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
         return;
     }
     // Through the stream, so that a redirection of it is followed and its line ends stay.
-    const std::string bytes = Utf8(text);
+    const std::string bytes = tarnwell::ToUtf8(text);
     std::fwrite(bytes.data(), 1, bytes.size(), stderr);
     std::fflush(stderr);
 }

@@ -14,9 +14,5 @@ void ReportText(const std::wstring& expression, const std::wstring& message, int
 void ReportValue(const std::wstring& expression, long value, int line);
 
 }  // namespace lError
-
-// Wide text as UTF-8, the form in which this library writes to standard streams.
-std::string Utf8(const std::wstring& text);
-std::wstring FromUtf8(const std::string& text);
 // Writes `text` to standard output or standard error as UTF-8 with Windows line ends, unbuffered.
 void WriteStream(DWORD which, const std::wstring& text);
