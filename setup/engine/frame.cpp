@@ -184,6 +184,8 @@ constexpr const wchar_t* kEarlierProducts[] = {PriorProductCode1, PriorProductCo
 // What an Install run decides before it touches anything: the install folder, the language and the
 // command line that it saves.
 struct InstallPlan {
+    // The earlier installations' keys, in the order in which they are looked at.
+    std::vector<std::wstring> earlierKeys;
     std::wstring targetDir;
     // An earlier installation's folder replaces any TARGET.
     bool earlierFolder = false;
@@ -214,9 +216,9 @@ void LogEarlierInstallations(const std::vector<std::wstring>& keys)
 }
 
 // The last earlier installation with a readable folder chooses the install folder.
-void ChooseInstallFolder(const EngineRun& run, const std::vector<std::wstring>& earlierKeys, InstallPlan& plan)
+void ChooseInstallFolder(const EngineRun& run, InstallPlan& plan)
 {
-    for (const std::wstring& key : earlierKeys) {
+    for (const std::wstring& key : plan.earlierKeys) {
         std::wstring location;
         if (lReg::ReadString(HKEY_LOCAL_MACHINE, key.c_str(), L"InstallLocation", location) && !location.empty()) {
             plan.targetDir = location;
@@ -254,7 +256,8 @@ std::wstring InstallCommandLine(const EngineRun& run, const InstallPlan& plan)
 bool PlanInstall(EngineRun& run, InstallPlan& plan)
 {
     if (!lEnv::GetVar(L"PROGRAMFILES", run.programFiles) || !lEnv::GetVar(L"windir", run.windowsDir)) return true;
-    ChooseInstallFolder(run, EarlierInstallationKeys(), plan);
+    plan.earlierKeys = EarlierInstallationKeys();
+    ChooseInstallFolder(run, plan);
     if (!run.Has(L"LANG")) plan.language = ChooseLanguage();
     plan.savedCommandLine = InstallCommandLine(run, plan);
     if (plan.savedCommandLine.size() <= kSavedLineLimit) return true;
@@ -341,11 +344,9 @@ int Execute(EngineRun& run)
     if (Command(run, L"Help")) return printUsage();
     if (Command(run, L"List")) return lComponent::List();
 
-    std::vector<std::wstring> earlierKeys;
     if (install) {
         if (!run.Has(L"FORCE", L"Yes") && ConflictingDriverPresent(run)) return -2;
-        earlierKeys = EarlierInstallationKeys();
-        LogEarlierInstallations(earlierKeys);
+        LogEarlierInstallations(plan.earlierKeys);
         lLog::Write(L"InstallerVersion: " TARNWELL_PRODUCT_VERSION);
         run.targetDir = plan.targetDir;
         if (!CREATE_DIRECTORY(run.targetDir)) {
@@ -365,7 +366,7 @@ int Execute(EngineRun& run)
         lReg::ReadString(HKEY_LOCAL_MACHINE, kProductKey, L"TargetDir", run.targetDir);
     }
     if (!PlaceUnpacker(run)) return -1;
-    for (const std::wstring& key : earlierKeys) lReg::Delete(HKEY_LOCAL_MACHINE, key.c_str());
+    for (const std::wstring& key : plan.earlierKeys) lReg::Delete(HKEY_LOCAL_MACHINE, key.c_str());
 
     lLog::Write(TimeNow() + L" START");
     lLog::Write(L"ACTIVE USER:");
