@@ -278,7 +278,8 @@ HRESULT Transport::Send(LPCWSTR method, LPCWSTR path, LPCWSTR payLoad, BSTR* res
 
 HRESULT Transport::processrequest(HINTERNET request, BSTR* result)
 {
-    // Kept as the pieces that came, so that gathering never holds a second copy of a long body.
+    // Kept as the pieces that came, each given back as it is gathered, so that a long body is never
+    // held twice over.
     std::vector<std::string> pieces;
     size_t total = 0;
     bool lastReadDelivered = false;
@@ -311,8 +312,10 @@ HRESULT Transport::processrequest(HINTERNET request, BSTR* result)
     }
     std::string bytes;
     bytes.reserve(total);
-    for (const std::string& piece : pieces) bytes += piece;
-    pieces.clear();
+    for (std::string& piece : pieces) {
+        bytes += piece;
+        std::string().swap(piece);
+    }
     std::wstring text = tarnwell::FromUtf8(bytes);
     LogStep(L"processrequest, MultiByteToWideChar");
     if (LogIsOpen()) LogPrintf(L"Send, result: %s", MaskElements(text, {L"Password", L"encryptkey"}).c_str());
