@@ -10,6 +10,10 @@
 // The pages that run the engine move on by themselves when its thread ends, so a script waits for
 // that thread instead of for a time. Prints and returns the program's exit code once it has ended;
 // 1000 when a step could not be done or the program did not end (the step is named on standard error).
+#include "owner.h"
+#include "text.h"
+#include "windows/program_window.h"
+
 #include <windows.h>
 #include <tlhelp32.h>
 
@@ -17,7 +21,6 @@
 #include <cwctype>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,38 +34,12 @@ constexpr int kFailed = 1000;
 // key must not overtake it.
 constexpr DWORD kClickMilliseconds = 400;
 
-struct CloseOwned {
-    void operator()(HANDLE handle) const
-    {
-        if (handle && handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-    }
-};
-using Owned = std::unique_ptr<void, CloseOwned>;
-
 struct Driven {
     HANDLE process;
     DWORD id;
     HWND target = nullptr;
     std::set<DWORD> marked;
 };
-
-struct Search {
-    DWORD process;
-    const std::wstring& title;
-    HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND window, LPARAM data)
-{
-    Search& search = *reinterpret_cast<Search*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t title[512] = L"";
-    GetWindowTextW(window, title, 512);
-    if (owner != search.process || !IsWindowVisible(window) || search.title != title) return TRUE;
-    search.found = window;
-    return FALSE;
-}
 
 // Polls `ready` until it holds, the program ends or the wait is over.
 template <typename Test>
@@ -79,8 +56,8 @@ bool WaitFor(const Driven& driven, Test ready)
 std::set<DWORD> ThreadsOf(DWORD process)
 {
     std::set<DWORD> threads;
-    Owned snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-    if (snapshot.get() == INVALID_HANDLE_VALUE) return threads;
+    const tarnwell::KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    if (!snapshot) return threads;
     THREADENTRY32 entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry)) {
@@ -92,12 +69,12 @@ std::set<DWORD> ThreadsOf(DWORD process)
 // Waits for the first thread that was not there at "busy", then for its end.
 bool WaitIdle(const Driven& driven)
 {
-    Owned started;
+    tarnwell::KernelHandle started;
     const bool seen = WaitFor(driven, [&] {
         for (DWORD thread : ThreadsOf(driven.id)) {
             if (driven.marked.count(thread)) continue;
             started.reset(OpenThread(SYNCHRONIZE, FALSE, thread));
-            return started != nullptr;
+            return started.valid();
         }
         return false;
     });
@@ -131,13 +108,10 @@ const std::map<std::wstring, WORD> kNamedKeys = {{L"enter", VK_RETURN}, {L"space
 bool Step(const std::wstring& verb, const std::wstring& rest, Driven& driven)
 {
     if (verb == L"window") {
-        Search search{driven.id, rest, nullptr};
-        const bool shown = WaitFor(driven, [&] {
-            EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr;
+        return WaitFor(driven, [&] {
+            driven.target = tarnwell::testing::FindProgramWindow(driven.id, rest);
+            return driven.target != nullptr;
         });
-        driven.target = search.found;
-        return shown;
     }
     if (verb == L"busy") {
         driven.marked = ThreadsOf(driven.id);
@@ -165,10 +139,7 @@ std::vector<std::wstring> ReadScript(const wchar_t* path)
     while (std::getline(file, line)) {
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
         if (line.empty()) continue;
-        const int size = MultiByteToWideChar(CP_UTF8, 0, line.data(), int(line.size()), nullptr, 0);
-        std::wstring wide(size_t(size), L'\0');
-        MultiByteToWideChar(CP_UTF8, 0, line.data(), int(line.size()), wide.data(), size);
-        lines.push_back(wide);
+        lines.push_back(tarnwell::FromUtf8(line));
     }
     return lines;
 }
@@ -188,8 +159,8 @@ int wmain(int argc, wchar_t** argv)
         std::fprintf(stderr, "CreateProcess failed: %lu\n", GetLastError());
         return kFailed;
     }
-    Owned process(started.hProcess);
-    Owned thread(started.hThread);
+    const tarnwell::KernelHandle process(started.hProcess);
+    const tarnwell::KernelHandle thread(started.hThread);
     Driven driven{process.get(), started.dwProcessId};
     bool done = true;
     for (const std::wstring& line : script) {
