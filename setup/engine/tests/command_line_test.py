@@ -6,7 +6,8 @@ import re
 import shutil
 import tempfile
 
-from setup_harness import Prefix, arguments, check, read_text, windows_path
+from harness.paths import windows_path
+from harness.prefix import Prefix, arguments, check, read_text
 
 USAGE = """=============================Commands=========================== 
  Install IACCEPT=ORVENDA.EULA [TARGET=] [LANG=] [OMIT=] [POWER=] [FORCE=] 

@@ -7,7 +7,7 @@ import shutil
 import subprocess
 import time
 
-from setup_harness import Prefix, arguments, check, read_text
+from harness.prefix import Prefix, arguments, check, read_text
 
 FOLDER = "C:\\Program Files\\Tarn wéll=1\\Zürich"
 WORDS = ["Install", "IACCEPT=ORVENDA.EULA", "TARGET=" + FOLDER, "LANG=de"]

@@ -6,7 +6,7 @@ stops an install."""
 import glob
 import os
 
-from setup_harness import Prefix, arguments, check, read_text
+from harness.prefix import Prefix, arguments, check, read_text
 
 FOLDER = "C:\\Old Windows"
 VERSION_KEY = "HKCU\\Software\\Wine\\AppDefaults\\TarnwellSetup.exe"
