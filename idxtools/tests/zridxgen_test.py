@@ -193,7 +193,8 @@ class Zridxgen(unittest.TestCase):
         os.makedirs(folder, exist_ok=True)
         settings = self.volume_settings(32)
         settings.update({"FAKE_VOLUME_PATH": VOLUME_PATH, "FAKE_VOLUME_FOLDER": windows_path(folder)})
-        code, out = self.run_zridxgen([VOLUME_PATH + "\\", windows_path(self.image)], settings, device=VOLUME_PATH + "\\")
+        code, out = self.run_zridxgen([VOLUME_PATH + "\\", windows_path(self.image)], settings,
+                                      device=VOLUME_PATH + "\\")
         self.assertEqual((code, out), (0, ""))
         with open(os.path.join(folder, "VSM000.IDX"), "rb") as f:
             info, _ = self.fat_info(32)

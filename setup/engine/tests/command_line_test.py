@@ -96,7 +96,8 @@ def installer_name(prefix):
 def start_menu_lookups(prefix):
     # The common programs folder is looked up twice, once for each start-menu folder.
     fake = os.path.join(prefix.options.helpers, "folder_fake.dll")
-    for call, report in [(1, "(34)lEnv::GetFolder(0X0017, OldStartMenu)"), (2, "(37)lEnv::GetFolder(0X0017, StartMenu)")]:
+    for call, report in [(1, "(34)lEnv::GetFolder(0X0017, OldStartMenu)"),
+                         (2, "(37)lEnv::GetFolder(0X0017, StartMenu)")]:
         result = prefix.run_wine([prefix.options.launcher, windows_path(fake), "C:\\",
                                   f'"{windows_path(prefix.options.setup)}" Help'],
                                  env={"SETUP_FAILING_FOLDER_CALL": str(call)})

@@ -71,7 +71,8 @@ def conflicting_driver(prefix):
     open(driver, "w").close()
     try:
         result = prefix.setup("Install", "IACCEPT=ORVENDA.EULA", "TARGET=C:\\conflict")
-        check(result.code == -2 and "(93)L\"Acronis found.  Install aborted.  Use 'FORCE=yes' to override.\"" in result.err,
+        check(result.code == -2
+              and "(93)L\"Acronis found.  Install aborted.  Use 'FORCE=yes' to override.\"" in result.err,
               "a conflicting driver ends the install with -2", result)
         check(not os.path.exists(prefix.drive_c("conflict")), "nothing is installed")
         # FORCE=Yes installs all the same and disables the other vendor's driver until the uninstall.
