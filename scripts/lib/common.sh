@@ -59,7 +59,7 @@ private_list() {
 # True when every problem that the update log reports is a server that could not be reached, so that
 # the indexes fetched and checked before are still the latest ones known.
 only_unreachable() {
-	! grep -E '^(E|W): ' "$1" | grep -qvE 'Could not resolve|Temporary failure resolving|Could not connect|Connection failed|Connection timed out|Network is unreachable|No route to host|Some index files failed to download'
+	! grep -E '^(E|W): ' "$1" | grep -qvE 'Could not resolve|Temporary failure resolving|Could not connect|Unable to connect|Connection failed|Connection timed out|Network is unreachable|No route to host|Some index files failed to download'
 }
 
 # Makes sure the private list is the present one and its indexes are checked and recent. Indexes
