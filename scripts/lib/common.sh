@@ -79,12 +79,16 @@ private_indexes() {
 		mkdir -p "$APT_DIR/lists/partial" "$APT_DIR/cache/archives/partial"
 		printf '%s\n' "$list" >"$APT_DIR/sources.list"
 	fi
-	if [ -z "$(find "$APT_DIR/lists/.updated" -mmin -"$APT_REFRESH_MINUTES" 2>/dev/null)" ]; then
+	# A mirror that could not be reached is not asked again for an hour.
+	if [ -z "$(find "$APT_DIR/lists/.updated" -mmin -"$APT_REFRESH_MINUTES" 2>/dev/null)" ] &&
+		[ -z "$(find "$APT_DIR/lists/.unreachable" -mmin -60 2>/dev/null)" ]; then
 		# Without --error-on=any, apt only warns about an index it could not fetch or check, and goes
 		# on with the old one.
 		if apt-get "${APT_OPTS[@]}" update -q --error-on=any >"$log" 2>&1; then
 			touch "$APT_DIR/lists/.updated"
+			rm -f "$APT_DIR/lists/.unreachable"
 		elif [ -e "$APT_DIR/lists/.updated" ] && only_unreachable "$log"; then
+			touch "$APT_DIR/lists/.unreachable"
 			say "warning: the Debian mirror could not be reached; using the package indexes of $(date -r "$APT_DIR/lists/.updated" '+%F %R') (see $log)"
 		else
 			grep -E '^(E|W): ' "$log" | head -n 5 >&2

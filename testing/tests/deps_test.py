@@ -224,6 +224,10 @@ class DepsTest(unittest.TestCase):
         offline = self.deps()
         self.assertEqual(self.built(offline)[0], newer)
         self.assertIn("the Debian mirror could not be reached", offline.stderr)
+        # and it is not asked again at once.
+        quiet = self.deps()
+        self.assertEqual(self.built(quiet)[0], newer)
+        self.assertNotIn("could not be reached", quiet.stderr)
 
 
 if __name__ == "__main__":
