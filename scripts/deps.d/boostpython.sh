@@ -3,10 +3,11 @@
 # Users define BOOST_PYTHON_STATIC_LIB.
 # shellcheck shell=bash
 SOURCE_PACKAGE=boost1.74/bookworm
+USES=python27
 recipe_build() {
 	local out=$1 src=$1/src python
 	need_packages g++-mingw-w64-i686 xz-utils
-	python=$(cached python27)
+	python=$(cached "$USES")
 	mkdir -p "$src" "$out/include" "$out/lib"
 	(cd "$src" && fetch_source)
 	tar -xJf "$src"/boost1.74_1.74.0+ds1.orig.tar.xz -C "$src" --wildcards \

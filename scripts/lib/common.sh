@@ -106,18 +106,28 @@ private_apt() {
 }
 
 # A recipe declares what it fetches, once: SOURCE_PACKAGE=NAME/SUITE for a source package, or
-# BINARY_PACKAGE=NAME/SUITE for a binary one. recipe_fetch prints "NAME SUITE KIND" for the recipe
-# file, or nothing when it fetches nothing from Debian.
-recipe_fetch() {
+# BINARY_PACKAGE=NAME/SUITE for a binary one; and the other dependency it builds on as USES=NAME.
+# recipe_declared FILE VARIABLE prints what the recipe file gives that variable.
+recipe_declared() {
 	(
+		# A recipe that asks for another must not lend it its own declarations.
+		unset SOURCE_PACKAGE BINARY_PACKAGE USES
 		# shellcheck disable=SC1090
 		source "$1"
-		if [ -n "${SOURCE_PACKAGE:-}" ]; then
-			printf '%s %s source\n' "${SOURCE_PACKAGE%/*}" "${SOURCE_PACKAGE#*/}"
-		elif [ -n "${BINARY_PACKAGE:-}" ]; then
-			printf '%s %s binary\n' "${BINARY_PACKAGE%/*}" "${BINARY_PACKAGE#*/}"
-		fi
+		printf '%s\n' "${!2:-}"
 	)
+}
+
+# recipe_fetch FILE: "NAME SUITE KIND" of what the recipe fetches from Debian, or nothing.
+recipe_fetch() {
+	local package
+	package=$(recipe_declared "$1" SOURCE_PACKAGE)
+	if [ -n "$package" ]; then
+		printf '%s %s source\n' "${package%/*}" "${package#*/}"
+		return
+	fi
+	package=$(recipe_declared "$1" BINARY_PACKAGE)
+	[ -z "$package" ] || printf '%s %s binary\n' "${package%/*}" "${package#*/}"
 }
 
 # fetched_version NAME SUITE KIND: the version that the checked indexes hold of that package.
@@ -150,11 +160,11 @@ wait_showing_progress() {
 }
 
 # cached NAME: makes sure the dependency built by scripts/deps.d/NAME.sh is in the cache and prints its folder.
-# The folder's name carries a hash of the recipe and of the version of the package it fetches, so a
-# changed recipe or a new upload builds afresh. Builds are locked against each other and made in a
+# The folder's name carries a hash of the recipe, of the version of the package it fetches and of the
+# folder of the dependency it uses, so a changed recipe or a new upload builds afresh. Builds are locked against each other and made in a
 # scratch folder that is renamed only when complete.
 cached() {
-	local name=$1 recipe=$ROOT/scripts/deps.d/$1.sh fetch version='' what='' key out log
+	local name=$1 recipe=$ROOT/scripts/deps.d/$1.sh fetch version='' what='' uses used='' key out log
 	[ -f "$recipe" ] || die "no recipe for $name"
 	fetch=$(recipe_fetch "$recipe")
 	if [ -n "$fetch" ]; then
@@ -162,7 +172,13 @@ cached() {
 		version=$(fetched_version $fetch) || exit 1
 		what=" from ${fetch%% *} $version"
 	fi
-	key=$({ cat "$recipe"; [ -z "$fetch" ] || printf '%s %s\n' "$fetch" "$version"; } | sha256sum | cut -c1-12)
+	uses=$(recipe_declared "$recipe" USES)
+	if [ -n "$uses" ]; then used=$(cached "$uses") || exit 1; fi
+	key=$({
+		cat "$recipe"
+		[ -z "$fetch" ] || printf '%s %s\n' "$fetch" "$version"
+		[ -z "$uses" ] || printf '%s\n' "$used"
+	} | sha256sum | cut -c1-12)
 	out=$CACHE_DIR/$name-$key
 	if [ ! -e "$out/.complete" ]; then
 		mkdir -p "$CACHE_DIR/logs"

@@ -32,6 +32,15 @@ recipe_build() {
 }
 """
 
+# A dependency built on the first one.
+USER_RECIPE = """\
+# shellcheck shell=bash
+USES=tiny
+recipe_build() {
+	cp "$(cached "$USES")/hello.txt" "$1/"
+}
+"""
+
 
 def run(*args, **kwargs):
     return subprocess.run(args, check=True, capture_output=True, text=True, **kwargs)
@@ -146,6 +155,8 @@ class DepsTest(unittest.TestCase):
         shutil.copytree(os.path.join(ROOT, "scripts"), os.path.join(cls.root, "scripts"))
         with open(os.path.join(cls.root, "scripts", "deps.d", "tiny.sh"), "w") as f:
             f.write(RECIPE)
+        with open(os.path.join(cls.root, "scripts", "deps.d", "user.sh"), "w") as f:
+            f.write(USER_RECIPE)
         cls.cache = os.path.join(cls.top, "cache")
         # A cache made before the indexes were checked: its list trusts anything, and its indexes
         # must not be used.
@@ -162,19 +173,22 @@ class DepsTest(unittest.TestCase):
         cls.archive.close()
         shutil.rmtree(cls.top, ignore_errors=True)
 
-    def deps(self, url=None):
+    def deps(self):
         env = {k: v for k, v in os.environ.items() if not k.lower().endswith("_proxy")}
-        env.update(TARNWELL_CACHE=self.cache, TARNWELL_DEBIAN_MIRROR=url or self.server.url,
+        env.update(TARNWELL_CACHE=self.cache, TARNWELL_DEBIAN_MIRROR=self.server.url,
                    TARNWELL_DEBIAN_KEYRING=self.keyring)
-        return subprocess.run([os.path.join(self.root, "scripts", "deps"), "tiny"], env=env,
+        return subprocess.run([os.path.join(self.root, "scripts", "deps"), "tiny", "user"], env=env,
                               capture_output=True, text=True)
 
-    def built(self, result):
+    def built(self, result, version):
+        """The folders of tiny and user, which both hold VERSION's file."""
         self.assertEqual(result.returncode, 0, result.stderr)
-        name, _, folder = result.stdout.strip().partition("=")
-        self.assertEqual(name, "tiny")
-        with open(os.path.join(folder, "hello.txt")) as f:
-            return folder, f.read()
+        folders = dict(line.split("=", 1) for line in result.stdout.splitlines())
+        self.assertEqual(sorted(folders), ["tiny", "user"])
+        for folder in folders.values():
+            with open(os.path.join(folder, "hello.txt")) as f:
+                self.assertEqual(f.read(), f"tiny {version}\n")
+        return folders
 
     def a_day_passes(self):
         stamp = os.path.join(self.cache, "apt", "lists", ".updated")
@@ -183,8 +197,7 @@ class DepsTest(unittest.TestCase):
 
     def test_builds_from_signed_indexes_and_follows_new_uploads(self):
         first = self.deps()
-        folder, text = self.built(first)
-        self.assertEqual(text, "tiny 1.0\n")
+        folders = self.built(first, "1.0")
         self.assertIn("building tiny from tiny 1.0 (log: ", first.stderr)
         self.assertIn("tiny: tiny 1.0", first.stderr)
         with open(os.path.join(self.cache, "apt", "sources.list")) as f:
@@ -193,17 +206,18 @@ class DepsTest(unittest.TestCase):
                          os.listdir(os.path.join(self.cache, "apt", "lists")))
 
         again = self.deps()
-        self.assertEqual(self.built(again)[0], folder)
+        self.assertEqual(self.built(again, "1.0"), folders)
         self.assertNotIn("building", again.stderr)
 
-        # A new upload is seen once the indexes are a day old, and builds under a key of its own.
+        # A new upload is seen once the indexes are a day old, and builds under a key of its own,
+        # and so does what is built on it.
         self.archive.publish("1.1", self.right)
-        self.assertEqual(self.built(self.deps())[0], folder)
+        self.assertEqual(self.built(self.deps(), "1.0"), folders)
         self.a_day_passes()
         upload = self.deps()
-        newer, text = self.built(upload)
-        self.assertNotEqual(newer, folder)
-        self.assertEqual(text, "tiny 1.1\n")
+        newer = self.built(upload, "1.1")
+        self.assertNotEqual(newer["tiny"], folders["tiny"])
+        self.assertNotEqual(newer["user"], folders["user"])
         self.assertIn("building tiny from tiny 1.1 (log: ", upload.stderr)
 
         # Indexes signed by a key outside the keyring, or not signed, stop the build.
@@ -222,11 +236,11 @@ class DepsTest(unittest.TestCase):
         self.archive.publish("1.3", self.right)
         self.server.stop()
         offline = self.deps()
-        self.assertEqual(self.built(offline)[0], newer)
+        self.assertEqual(self.built(offline, "1.1"), newer)
         self.assertIn("the Debian mirror could not be reached", offline.stderr)
         # and it is not asked again at once.
         quiet = self.deps()
-        self.assertEqual(self.built(quiet)[0], newer)
+        self.assertEqual(self.built(quiet, "1.1"), newer)
         self.assertNotIn("could not be reached", quiet.stderr)
 
 
