@@ -12,8 +12,9 @@ import sys
 import unittest
 import uuid
 
+from harness.paths import WINE, windows_path
+
 EXE, HERE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 WORK = os.path.join(HERE, "zridxgen-work")
 DRIVE = "q:"
 VOLUME_PATH = "\\\\?\\Volume{5a0e1d2c-4b3a-4f69-8e7d-0123456789ab}"
@@ -24,10 +25,6 @@ NEXT_GUID = uuid.UUID("12345678-9abc-4def-8123-456789abcdef")
 MOUNT_VDIFF_GUID = uuid.UUID("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee")
 MOUNT_FILE_GUID = uuid.UUID("bbbbbbbb-cccc-4ddd-8eee-ffffffffffff")
 MOUNT_NEXT_GUID = uuid.UUID("cccccccc-dddd-4eee-8fff-000000000000")
-
-
-def windows(path):
-    return "Z:" + os.path.realpath(path).replace("/", "\\")
 
 
 def braced(guid):
@@ -103,29 +100,29 @@ class Zridxgen(unittest.TestCase):
 
     def volume_settings(self, bits=16):
         layout = self.layouts[bits]
-        return {"FAKE_IMAGE": windows(os.path.join(WORK, "fat%d.img" % bits)), "FAKE_FS": "FAT%d" % bits,
+        return {"FAKE_IMAGE": windows_path(os.path.join(WORK, "fat%d.img" % bits)), "FAKE_FS": "FAT%d" % bits,
                 "FAKE_BYTES_PER_SECTOR": "512", "FAKE_SECTORS_PER_CLUSTER": str(layout["per_cluster"]),
                 "FAKE_CLUSTERS": str(layout["clusters"]), "FAKE_VOLUME_SECTORS": str(layout["sectors"])}
 
     def ntfs_settings(self, clusters=200, per_cluster=8):
-        return {"FAKE_IMAGE": windows(self.blank), "FAKE_FS": "NTFS", "FAKE_BYTES_PER_SECTOR": "512",
+        return {"FAKE_IMAGE": windows_path(self.blank), "FAKE_FS": "NTFS", "FAKE_BYTES_PER_SECTOR": "512",
                 "FAKE_SECTORS_PER_CLUSTER": str(per_cluster), "FAKE_CLUSTERS": str(clusters),
                 "FAKE_VOLUME_SECTORS": "2048"}
 
     def run_zridxgen(self, args, settings=None, mount="current", device="\\\\.\\Q:"):
         env = dict(os.environ)
-        env.update({"FAKE_DEVICE": device, "ZRMOUNT_STAND_IN_LOG": windows(self.log),
+        env.update({"FAKE_DEVICE": device, "ZRMOUNT_STAND_IN_LOG": windows_path(self.log),
                     "ZRMOUNT_IMAGE_FILE": "C:\\Images\\chain-3.kqi", "ZRMOUNT_VDIFF_GUID": str(MOUNT_VDIFF_GUID),
                     "ZRMOUNT_VDIFF_FILE_GUID": str(MOUNT_FILE_GUID), "ZRMOUNT_GENERATION": "41",
                     "ZRMOUNT_NEXT_GUID": str(MOUNT_NEXT_GUID)})
         env.update(settings if settings is not None else self.volume_settings())
-        command = " ".join(['"%s"' % windows(EXE)] + ['"%s"' % a if " " in a else a for a in args])
+        command = " ".join(['"%s"' % windows_path(EXE)] + ['"%s"' % a if " " in a else a for a in args])
         # Into a file, not a pipe: the Wine server that a run may start keeps a pipe open after it.
         output = os.path.join(WORK, "output.txt")
         with open(output, "wb") as out:
-            done = subprocess.run([os.path.join(ROOT, "scripts", "wine"), os.path.join(HERE, "launch_with_fake.exe"),
-                                   windows(os.path.join(HERE, "zridxgen_fake.dll")),
-                                   windows(os.path.join(HERE, "mount-" + mount)), command],
+            done = subprocess.run([WINE, os.path.join(HERE, "launch_with_fake.exe"),
+                                   windows_path(os.path.join(HERE, "zridxgen_fake.dll")),
+                                   windows_path(os.path.join(HERE, "mount-" + mount)), command],
                                   env=env, stdout=out, stderr=subprocess.DEVNULL, timeout=120)
         with open(output, "rb") as out:
             return done.returncode, out.read().decode("latin-1").replace("\r\n", "\n")
@@ -160,7 +157,7 @@ class Zridxgen(unittest.TestCase):
         for bits in (12, 16, 32):
             with self.subTest(bits=bits):
                 self.setUp()
-                code, out = self.run_zridxgen(["Q:", windows(self.image), braced(NEXT_GUID)],
+                code, out = self.run_zridxgen(["Q:", windows_path(self.image), braced(NEXT_GUID)],
                                               self.volume_settings(bits))
                 self.assertEqual((code, out), (0, ""))
                 info, cluster = self.fat_info(bits)
@@ -168,7 +165,7 @@ class Zridxgen(unittest.TestCase):
                 self.assertEqual(self.mount_calls(), [])
 
     def test_ntfs_volume_with_4096_byte_clusters(self):
-        code, out = self.run_zridxgen(["Q:\\", windows(self.image), braced(NEXT_GUID)], self.ntfs_settings())
+        code, out = self.run_zridxgen(["Q:\\", windows_path(self.image), braced(NEXT_GUID)], self.ntfs_settings())
         self.assertEqual((code, out), (0, ""))
         self.expect_index(self.index(), 4096, (4096, 0, 0, 200, 1, 0, 0, 0))
 
@@ -195,8 +192,9 @@ class Zridxgen(unittest.TestCase):
         folder = os.path.join(WORK, "by-volume-path")
         os.makedirs(folder, exist_ok=True)
         settings = self.volume_settings(32)
-        settings.update({"FAKE_VOLUME_PATH": VOLUME_PATH, "FAKE_VOLUME_FOLDER": windows(folder)})
-        code, out = self.run_zridxgen([VOLUME_PATH + "\\", windows(self.image)], settings, device=VOLUME_PATH + "\\")
+        settings.update({"FAKE_VOLUME_PATH": VOLUME_PATH, "FAKE_VOLUME_FOLDER": windows_path(folder)})
+        code, out = self.run_zridxgen([VOLUME_PATH + "\\", windows_path(self.image)], settings,
+                                      device=VOLUME_PATH + "\\")
         self.assertEqual((code, out), (0, ""))
         with open(os.path.join(folder, "VSM000.IDX"), "rb") as f:
             info, _ = self.fat_info(32)
@@ -215,8 +213,8 @@ class Zridxgen(unittest.TestCase):
         usage = ("Usage: zridxgen [-v] MountedImageVolumeName [LastImageFileInMountedSet [NextGuid]]\n"
                  "The -v parameter forces the output to be printed, otherwise, the app runs silently if successful\n"
                  "LastImageFileInMountedSet can only be omitted for ZRMOUNT package build 3.0.0.13 or later\n")
-        image, guid = windows(self.image), braced(NEXT_GUID)
-        missing = windows(os.path.join(WORK, "missing.kqi"))
+        image, guid = windows_path(self.image), braced(NEXT_GUID)
+        missing = windows_path(os.path.join(WORK, "missing.kqi"))
         fat16 = self.volume_settings(16)
         cases = [
             ([], None, "current", -1, re.escape(usage)),
@@ -224,8 +222,8 @@ class Zridxgen(unittest.TestCase):
             (["Q:"], None, "old", -1,
              re.escape("Image file name not provided, this requires ZRMOUNT package 3.0.0.13 or later\n")),
             (["Q:", missing], None, "current", -2, re.escape("Error opening %s (-2 " % missing) + r".+\)\n"),
-            (["Q:", windows(bad["short"])], None, "current", -2,
-             re.escape("Error reading %s (-1392 Invalid data format.)\n" % windows(bad["short"]))),
+            (["Q:", windows_path(bad["short"])], None, "current", -2,
+             re.escape("Error reading %s (-1392 Invalid data format.)\n" % windows_path(bad["short"]))),
             (["Q:", image, "{not-a-guid}"], None, "current", -31, ""),
             (["Q:", image, "12345678-9abc-4def-8123-456789abcdef"], None, "current", -31, ""),
             (["Q:"], None, "current", -2, r"Error getting the virtual volume number for Q: \(-5 .+\)\n",
@@ -259,11 +257,11 @@ class Zridxgen(unittest.TestCase):
             boot = bytearray(f.read(512))
             struct.pack_into("<I", boot, 0x24, 1 << 23)
             out.write(boot + bytes(3584))
-        cases.append((["Q:", image, guid], dict(self.volume_settings(32), FAKE_IMAGE=windows(huge)), "current", -1,
+        cases.append((["Q:", image, guid], dict(self.volume_settings(32), FAKE_IMAGE=windows_path(huge)), "current", -1,
                       re.escape("System area is >4GB on \\\\.\\Q:, not supported\n")))
         for name in ("magic", "size100", "size4224", "size200"):
-            cases.append((["Q:", windows(bad[name])], None, "current", -1,
-                          re.escape("%s: not an KQF/KQI image file\n" % windows(bad[name]))))
+            cases.append((["Q:", windows_path(bad[name])], None, "current", -1,
+                          re.escape("%s: not an KQF/KQI image file\n" % windows_path(bad[name]))))
         for case in cases:
             args, settings, mount, expected, pattern = case[:5]
             extra = case[5] if len(case) > 5 else {}
@@ -282,7 +280,7 @@ class Zridxgen(unittest.TestCase):
     def test_a_failed_write_leaves_no_index_file(self):
         with open(os.path.join(self.root, "VSM000.IDX"), "wb") as f:
             f.write(b"an older index")
-        code, out = self.run_zridxgen(["Q:", windows(self.image), braced(NEXT_GUID)],
+        code, out = self.run_zridxgen(["Q:", windows_path(self.image), braced(NEXT_GUID)],
                                       dict(self.volume_settings(12), FAKE_FAIL="write"))
         self.assertEqual(code, -2 & 0xFF)
         self.assertRegex(out, r"^Error writing the index file \(-31 .+\)\n$")

@@ -5,16 +5,15 @@ import sys
 import tempfile
 import shutil
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "nasclient", "tests", "peer"))
-import peer  # noqa: E402
+from harness.daemon import Peer
+from harness.paths import WINE, windows_path
 
 
 def run(program, base):
     work = tempfile.mkdtemp(prefix="dunmere-", dir=os.environ.get("TARNWELL_BUILD"))
     try:
-        with peer.Peer(base, work) as nas:
-            log = peer.windows_path(os.path.join(work, "dunmere.log"))
+        with Peer(base, work) as nas:
+            log = windows_path(os.path.join(work, "dunmere.log"))
             long_word = "u" * 60
             script = "\n".join([
                 "1", "3", "5 bob",
@@ -24,7 +23,7 @@ def run(program, base):
                 "14 data vol1 s1 1", "19 data vol1 0 5 1", "4 erin pw staff erin@example.org", "23 0 20", "24",
                 "5 " + long_word, "18 hello there high", "26", "-1", "3", "x", ""])
             before = len(os.listdir(nas.spool))
-            out = subprocess.run([peer.WINE, program], input=script.encode(), env=nas.environment(),
+            out = subprocess.run([WINE, program], input=script.encode(), env=nas.environment(),
                                  stdout=subprocess.PIPE, timeout=240).stdout.decode("utf-8", "replace")
             out = out.replace("\r\n", "\n")  # the console runtime writes text mode
             requests = len(os.listdir(nas.spool)) - before

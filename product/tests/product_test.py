@@ -6,14 +6,10 @@ import argparse
 import filecmp
 import os
 import subprocess
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "setup", "engine", "tests"))
-sys.path.insert(0, os.path.join(ROOT, "nasclient", "tests", "peer"))
-import peer  # noqa: E402
-from setup_harness import Prefix, check  # noqa: E402
+from harness.daemon import Peer
+from harness.paths import WINE
+from harness.prefix import Prefix, check
 
 FOLDER = "C:\\Program Files\\Tarnwell"
 PRODUCT_KEY = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarnwell"
@@ -62,9 +58,9 @@ def nas_session(prefix, options):
     os.makedirs(work, exist_ok=True)
     # The daemon's test root is trusted in this prefix.
     os.environ["WINEPREFIX"] = prefix.path
-    with peer.Peer(options.nas, work) as nas:
+    with Peer(options.nas, work) as nas:
         script = "\n".join(["2 %s1 admin nas-pass" % options.nas, "6", "3", "x", ""])
-        out = subprocess.run([peer.WINE, program], input=script.encode(), env=nas.environment(),
+        out = subprocess.run([WINE, program], input=script.encode(), env=nas.environment(),
                              stdout=subprocess.PIPE, cwd=prefix.host(FOLDER), timeout=240).stdout
     out = out.decode("utf-8", "replace").replace("\r\n", "\n")
     at = 0

@@ -11,8 +11,8 @@ import unittest
 
 DIST, HELPERS = sys.argv[1], sys.argv[2]
 sys.path[0:0] = [DIST, HELPERS]
-import orvwinproc
-import orvwinproc_probe
+import orvwinproc  # noqa: E402
+import orvwinproc_probe  # noqa: E402
 
 MODULE_LIST_STREAM = 4
 MISC_INFO_STREAM = 15

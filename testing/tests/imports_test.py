@@ -8,7 +8,6 @@ deliverable's own version."""
 import os
 import re
 import subprocess
-import sys
 import tempfile
 import unittest
 

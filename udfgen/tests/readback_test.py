@@ -16,14 +16,12 @@ import sys
 import tempfile
 import unittest
 
+from harness.paths import windows_path
+
 BLOCK = 2048
 HEAD_BLOCKS = 257
 WRITER, LISTER_SOURCE, WINE = sys.argv[1:4]
 LABEL = "Backup \u00e9t\u00e9 2026"
-
-
-def windows_path(path):
-    return "Z:" + path.replace("/", "\\")
 
 
 def fnv64(data):

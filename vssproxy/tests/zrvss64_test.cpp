@@ -576,8 +576,8 @@ TEST_F(Zrvss64Object, AnyOtherCommandLineServes)
         ASSERT_TRUE(CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info));
         const Handle thread(info.hThread);
         for (int i = 0; i < 200 && state_->processCount == 0; ++i) Sleep(50);
-        // Time to register its class object after loading the snapshot library.
-        Sleep(2500);
+        // The server waits for calls only once its class object is registered.
+        ASSERT_EQ(WaitForInputIdle(info.hProcess, 30000), 0u) << "the server never reached its message loop";
         EXPECT_EQ(WaitForSingleObject(info.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
         IZrVss64Proxy* proxy = nullptr;
         ASSERT_EQ(CoCreateInstance(CLSID_ZRVSS64Proxy, nullptr, CLSCTX_LOCAL_SERVER, IID_IZrVss64Proxy,

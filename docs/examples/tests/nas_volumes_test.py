@@ -10,9 +10,8 @@ import sys
 import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "nasclient", "tests", "peer"))
-import peer  # noqa: E402
+from harness.daemon import Peer
+from harness.paths import WINE
 
 EXAMPLE, DIST, BASE = sys.argv[1:4]
 
@@ -21,7 +20,7 @@ class NasVolumes(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.work = tempfile.mkdtemp(prefix="docs-nas-", dir=os.environ.get("TARNWELL_BUILD"))
-        cls.nas = peer.Peer(BASE, cls.work).__enter__()
+        cls.nas = Peer(BASE, cls.work).__enter__()
 
     @classmethod
     def tearDownClass(cls):
@@ -30,7 +29,7 @@ class NasVolumes(unittest.TestCase):
 
     def run_example(self, password):
         env = dict(self.nas.environment(), WINEPATH=DIST, NAS_PASSWORD=password)
-        return subprocess.run([peer.WINE, EXAMPLE, BASE + "1", "admin"], env=env, capture_output=True,
+        return subprocess.run([WINE, EXAMPLE, BASE + "1", "admin"], env=env, capture_output=True,
                               text=True, timeout=120)
 
     def test_lists_the_volume_and_logs_out(self):

@@ -11,12 +11,9 @@ import sys
 import tempfile
 import unittest
 
+from harness.paths import WINE, windows_path
+
 PYTHON, EXAMPLE, DIST = sys.argv[1:4]
-WINE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts", "wine")
-
-
-def windows_path(path):
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 class ProcessDump(unittest.TestCase):

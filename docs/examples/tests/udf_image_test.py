@@ -12,13 +12,10 @@ import sys
 import tempfile
 import unittest
 
+from harness.paths import WINE, windows_path
+
 EXAMPLE, DIST, LISTER_SOURCE = sys.argv[1:4]
-WINE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts", "wine")
 FILES = {"alpha.txt": b"the first file\n", "beta.bin": bytes(range(256)) * 20}
-
-
-def windows_path(path):
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 class UdfImage(unittest.TestCase):

@@ -56,7 +56,8 @@ class Nas:
         self.shares = {}
         self.snapshots = []
         self.use_lists = {}
-        self.jobs = [{"id": "7", "name": "nightly", "encryptkey": "s3cret-key"}, {"id": "8", "name": "weekly", "scope": "all"}]
+        self.jobs = [{"id": "7", "name": "nightly", "encryptkey": "s3cret-key"},
+                     {"id": "8", "name": "weekly", "scope": "all"}]
 
     def share(self, resource):
         if resource not in self.shares:
@@ -193,7 +194,8 @@ class Nas:
                  and x[3] == equal.get("Snapshot_Type")]
         items = "".join("<Snapshot><Volume_Name>%s</Volume_Name><Share_Name>%s</Share_Name><Snapshot_Name>%s"
                         "</Snapshot_Name><Snapshot_Type>%s</Snapshot_Type><Snapshot_CreatedOn>%s"
-                        "</Snapshot_CreatedOn></Snapshot>" % tuple(esc(f) for f in x) for x in found[start:start + count])
+                        "</Snapshot_CreatedOn></Snapshot>" % tuple(esc(f) for f in x)
+                        for x in found[start:start + count])
         return "<xs:query-s><Snapshot_Collection>%s</Snapshot_Collection></xs:query-s>" % items
 
     def add_Email(self, op, rid):

@@ -6,7 +6,8 @@ import re
 import shutil
 import tempfile
 
-from setup_harness import Prefix, arguments, check, read_text, windows_path
+from harness.paths import windows_path
+from harness.prefix import Prefix, arguments, check, read_text
 
 USAGE = """=============================Commands=========================== 
  Install IACCEPT=ORVENDA.EULA [TARGET=] [LANG=] [OMIT=] [POWER=] [FORCE=] 
@@ -95,7 +96,8 @@ def installer_name(prefix):
 def start_menu_lookups(prefix):
     # The common programs folder is looked up twice, once for each start-menu folder.
     fake = os.path.join(prefix.options.helpers, "folder_fake.dll")
-    for call, report in [(1, "(34)lEnv::GetFolder(0X0017, OldStartMenu)"), (2, "(37)lEnv::GetFolder(0X0017, StartMenu)")]:
+    for call, report in [(1, "(34)lEnv::GetFolder(0X0017, OldStartMenu)"),
+                         (2, "(37)lEnv::GetFolder(0X0017, StartMenu)")]:
         result = prefix.run_wine([prefix.options.launcher, windows_path(fake), "C:\\",
                                   f'"{windows_path(prefix.options.setup)}" Help'],
                                  env={"SETUP_FAILING_FOLDER_CALL": str(call)})

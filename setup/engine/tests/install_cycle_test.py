@@ -7,7 +7,7 @@ import shutil
 import subprocess
 import time
 
-from setup_harness import Prefix, arguments, check, read_text
+from harness.prefix import Prefix, arguments, check, read_text
 
 FOLDER = "C:\\Program Files\\Tarn wéll=1\\Zürich"
 WORDS = ["Install", "IACCEPT=ORVENDA.EULA", "TARGET=" + FOLDER, "LANG=de"]
@@ -83,7 +83,8 @@ def check_installed(prefix):
     prefix.restart()
     check(service_running(prefix), "the backup service runs", prefix.standin_calls()[-5:])
     calls = {(call[1], call[2]) for call in prefix.standin_calls()}
-    check((".\\TarnwellSvc.exe /lang de", FOLDER) in calls, "the service gets its language in the install folder", calls)
+    check((".\\TarnwellSvc.exe /lang de", FOLDER) in calls, "the service gets its language in the install folder",
+          calls)
     check((".\\orvinst.exe orvvsm.inf", FOLDER + "\\x64") in calls, "the driver installer runs in its folder", calls)
 
 

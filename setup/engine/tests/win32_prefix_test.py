@@ -3,7 +3,7 @@ unpacker ran stays in use for a moment after it ended, and no component's work f
 behind for that, nor may the VSS provider's service go unregistered."""
 import os
 
-from setup_harness import Prefix, arguments, check
+from harness.prefix import Prefix, arguments, check
 
 FOLDER = "C:\\Tarnwell32"
 COMPONENTS = ["DOCS", "DEFAULT", "CONSOLE", "SNAPSHOT", "AGENT", "MOUNT", "QUILLMARK", "GLASSWICK", "AMBERMOOR",

@@ -6,7 +6,7 @@ stops an install."""
 import glob
 import os
 
-from setup_harness import Prefix, arguments, check, read_text
+from harness.prefix import Prefix, arguments, check, read_text
 
 FOLDER = "C:\\Old Windows"
 VERSION_KEY = "HKCU\\Software\\Wine\\AppDefaults\\TarnwellSetup.exe"
@@ -71,7 +71,8 @@ def conflicting_driver(prefix):
     open(driver, "w").close()
     try:
         result = prefix.setup("Install", "IACCEPT=ORVENDA.EULA", "TARGET=C:\\conflict")
-        check(result.code == -2 and "(93)L\"Acronis found.  Install aborted.  Use 'FORCE=yes' to override.\"" in result.err,
+        check(result.code == -2
+              and "(93)L\"Acronis found.  Install aborted.  Use 'FORCE=yes' to override.\"" in result.err,
               "a conflicting driver ends the install with -2", result)
         check(not os.path.exists(prefix.drive_c("conflict")), "nothing is installed")
         # FORCE=Yes installs all the same and disables the other vendor's driver until the uninstall.

@@ -52,7 +52,8 @@ class Canvas:
             return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
         header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
-        data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+        data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9))
+                + chunk(b"IEND", b""))
         with open(path, "wb") as out:
             out.write(data)
         return data
@@ -84,7 +85,9 @@ def emblem(canvas, ox, oy, size, top, bottom):
                 lambda x, y: mix(top, bottom, (y - oy) / size), (ox, oy, ox + size, oy + size))
     for i, level in enumerate((40, 30, 20)):
         cy = oy + level * s
-        body = lambda x, y, cy=cy: (abs(x - (ox + 32 * s)) <= 18 * s and cy <= y <= cy + 6 * s)
+
+        def body(x, y, cy=cy):
+            return abs(x - (ox + 32 * s)) <= 18 * s and cy <= y <= cy + 6 * s
         canvas.fill(body, lambda x, y: (220, 236, 250, 255), (ox, cy - 8 * s, ox + size, cy + 14 * s))
         canvas.fill(ellipse(ox + 32 * s, cy + 6 * s, 18 * s, 5 * s), lambda x, y: (220, 236, 250, 255),
                     (ox, cy, ox + size, cy + 12 * s))
@@ -101,7 +104,9 @@ def watermark(path, top, bottom, accent):
                 lambda x, y: mix(top, bottom, x / width * 0.7 + y / height * 0.3), samples=2)
     for i in range(5):
         r = 150 + i * 34
-        ring = lambda x, y, r=r: r - 9 <= math.hypot(x - width - 30, y - height / 2) <= r
+
+        def ring(x, y, r=r):
+            return r - 9 <= math.hypot(x - width - 30, y - height / 2) <= r
         canvas.fill(ring, lambda x, y: (255, 255, 255, 26), samples=2)
     canvas.fill(lambda x, y: 8 <= y - 0.18 * x <= 12, lambda x, y: accent + (110,), samples=2)
     emblem(canvas, 22, 15, 80, (250, 252, 255), (205, 225, 245))

@@ -7,14 +7,11 @@ the catalogues of the language under test."""
 import argparse
 import os
 import re
-import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "setup", "engine", "tests"))
-from setup_harness import Prefix, check, windows_path  # noqa: E402
+from harness.paths import windows_path
+from harness.prefix import Prefix, check
 
 PRODUCT_KEY = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarnwell"
 # The default folder of a 32-bit program on 64-bit Windows.

@@ -82,7 +82,8 @@ def clashes(layout, catalogue):
     for number, screen in enumerate(layout, 1):
         for first, key in enumerate(screen):
             for other in screen[first + 1:]:
-                if letter(key) and letter(key) == letter(other) and accelerator_key(key[1]) != accelerator_key(other[1]):
+                if (letter(key) and letter(key) == letter(other)
+                        and accelerator_key(key[1]) != accelerator_key(other[1])):
                     found.append(f"screen {number}: {letter(key)!r} on {key[0]} {key[1]!r} and {other[0]} {other[1]!r}")
     return found
 

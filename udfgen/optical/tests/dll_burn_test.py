@@ -11,6 +11,8 @@ import subprocess
 import sys
 import tempfile
 
+from harness.paths import windows_path
+
 WINE, PROGRAM = sys.argv[1], sys.argv[2]
 
 # profile, already formatted, incremental streaming
@@ -61,7 +63,7 @@ def read_back(image, path):
 def refused(profile):
     """A disc that the writer refuses: creation reports -23 and the disc is never written."""
     with tempfile.TemporaryDirectory() as folder:
-        out = subprocess.run([WINE, PROGRAM, profile, "0", "1", "Z:" + folder.replace("/", "\\")],
+        out = subprocess.run([WINE, PROGRAM, profile, "0", "1", windows_path(folder)],
                              capture_output=True, text=True, timeout=120)
         fields = dict(re.findall(r"(\w+)=(\S+)", out.stdout))
         ok = (fields.get("create") == "-23" and fields.get("destroy") == "0" and fields.get("writes") == "0"
@@ -74,7 +76,7 @@ def main():
     failures = sum(not refused(profile) for profile in ("08", "10", "42"))
     for profile, formatted, incremental in PROFILES:
         with tempfile.TemporaryDirectory() as folder:
-            windows = "Z:" + folder.replace("/", "\\")
+            windows = windows_path(folder)
             out = subprocess.run([WINE, PROGRAM, profile, str(formatted), str(incremental), windows],
                                  capture_output=True, text=True, timeout=120)
             line = out.stdout.strip().splitlines()[-1] if out.stdout.strip() else ""

@@ -7,9 +7,7 @@ import subprocess
 import sys
 import tempfile
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
-WINE = os.path.join(ROOT, "scripts", "wine")
-BUILD = os.environ.get("TARNWELL_BUILD", os.path.join(ROOT, "build"))
+from harness.paths import BUILD, WINE, windows_path
 
 
 def arguments():
@@ -20,10 +18,6 @@ def arguments():
     # Runs a program with a test DLL loaded into it: DLL FOLDER COMMANDLINE.
     parser.add_argument("--launcher")
     return parser.parse_args()
-
-
-def windows_path(path):
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 class Result:
@@ -107,7 +101,8 @@ class Prefix:
         view is the 32-bit one, in which the setup program works, unless another is named."""
         with tempfile.TemporaryDirectory() as folder:
             out = os.path.join(folder, "key.reg")
-            if self.run_wine(["reg", "export", key, windows_path(out), "/y", "/reg:" + view]).code != 0 or not os.path.exists(out):
+            done = self.run_wine(["reg", "export", key, windows_path(out), "/y", "/reg:" + view])
+            if done.code != 0 or not os.path.exists(out):
                 return None
             with open(out, "rb") as exported:
                 raw = exported.read()

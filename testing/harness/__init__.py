@@ -1,0 +1,2 @@
+"""What the Python tests share: Windows paths and the Wine wrapper (paths), a Wine prefix that runs the
+shipped setup program (prefix), and the NAS daemon with a trusted test CA (daemon)."""

@@ -1,0 +1,12 @@
+"""Where the source tree, the build and the Wine wrapper are, and how a prefix names a host path."""
+import os
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+WINE = os.path.join(ROOT, "scripts", "wine")
+BUILD = os.environ.get("TARNWELL_BUILD", os.path.join(ROOT, "build"))
+
+
+def windows_path(path):
+    """The path as the prefix's Z: drive shows it. Links are resolved here, so that a ".." after a link
+    means the same to Windows as to this machine."""
+    return "Z:" + os.path.realpath(path).replace("/", "\\")
