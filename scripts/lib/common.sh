@@ -161,8 +161,8 @@ wait_showing_progress() {
 
 # cached NAME: makes sure the dependency built by scripts/deps.d/NAME.sh is in the cache and prints its folder.
 # The folder's name carries a hash of the recipe, of the version of the package it fetches and of the
-# folder of the dependency it uses, so a changed recipe or a new upload builds afresh. Builds are locked against each other and made in a
-# scratch folder that is renamed only when complete.
+# folder of the dependency it uses, so a changed recipe or a new upload builds afresh. Builds are
+# locked against each other and made in a scratch folder that is renamed only when complete.
 cached() {
 	local name=$1 recipe=$ROOT/scripts/deps.d/$1.sh fetch version='' what='' uses used='' key out log
 	[ -f "$recipe" ] || die "no recipe for $name"

@@ -11,7 +11,6 @@ import os
 import shutil
 import subprocess
 import tempfile
-import textwrap
 import threading
 import time
 import unittest
@@ -23,12 +22,12 @@ RECIPE = """\
 # shellcheck shell=bash
 SOURCE_PACKAGE=tiny/bookworm
 recipe_build() {
-	local out=$1
-	cd "$out"
-	fetch_source
-	dpkg-source -x ./tiny_*.dsc tree
-	cp tree/hello.txt "$out/"
-	rm -rf tree ./tiny_*
+    local out=$1
+    cd "$out"
+    fetch_source
+    dpkg-source -x ./tiny_*.dsc tree
+    cp tree/hello.txt "$out/"
+    rm -rf tree ./tiny_*
 }
 """
 
@@ -37,7 +36,7 @@ USER_RECIPE = """\
 # shellcheck shell=bash
 USES=tiny
 recipe_build() {
-	cp "$(cached "$USES")/hello.txt" "$1/"
+    cp "$(cached "$USES")/hello.txt" "$1/"
 }
 """
 
