@@ -2,12 +2,14 @@
 # cached Python 2.7. Layout: include/boost/ (every Boost header, nothing else), lib/libboost_python27.a.
 # Users define BOOST_PYTHON_STATIC_LIB.
 # shellcheck shell=bash
+SOURCE_PACKAGE=boost1.74/bookworm
+USES=python27
 recipe_build() {
 	local out=$1 src=$1/src python
 	need_packages g++-mingw-w64-i686 xz-utils
-	python=$(cached python27)
+	python=$(cached "$USES")
 	mkdir -p "$src" "$out/include" "$out/lib"
-	(cd "$src" && private_apt source -q --download-only boost1.74/bookworm)
+	(cd "$src" && fetch_source)
 	tar -xJf "$src"/boost1.74_1.74.0+ds1.orig.tar.xz -C "$src" --wildcards \
 		'boost/libs/*/include/*' 'boost/libs/python/src/*'
 	# The sources keep each library's headers apart; an installed Boost has them in one tree.

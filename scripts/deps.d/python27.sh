@@ -2,11 +2,12 @@
 # python.exe with the standard library in Lib/ beside it, and the headers for extension modules.
 # Layout: bin/{python27.dll,python.exe,Lib/}, include/ (with pyconfig.h), lib/libpython27.dll.a.
 # shellcheck shell=bash
+SOURCE_PACKAGE=python2.7/bullseye
 recipe_build() {
 	local out=$1 src=$1/src
 	need_packages g++-mingw-w64-i686
 	mkdir -p "$src"
-	(cd "$src" && private_apt source -q --download-only python2.7/bullseye)
+	(cd "$src" && fetch_source)
 	tar -xzf "$src"/python2.7_2.7.18.orig.tar.gz -C "$src"
 	local py=$src/Python-2.7.18 shim=$src/shim obj=$src/obj
 	mkdir -p "$shim" "$obj" "$out/bin" "$out/include" "$out/lib"

@@ -1,11 +1,12 @@
 # Qt 5.15 for i686 Windows, static, from Debian's source package.
 # shellcheck shell=bash
+SOURCE_PACKAGE=qtbase-opensource-src/bookworm
 recipe_build() {
 	local out=$1 src=$1/src
 	need_packages g++-mingw-w64-i686 dpkg-dev perl python3 make
 	mkdir -p "$src"
-	(cd "$src" && private_apt source -q --download-only qtbase-opensource-src/bookworm)
-	(cd "$src" && dpkg-source -x --no-check ./qtbase-opensource-src_*.dsc qtbase)
+	(cd "$src" && fetch_source)
+	(cd "$src" && dpkg-source -x ./qtbase-opensource-src_*.dsc qtbase)
 	# Qt's configure finds the cross compilers under their plain names.
 	local bin=$out/toolbin t
 	mkdir -p "$bin"

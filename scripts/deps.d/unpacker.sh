@@ -1,11 +1,12 @@
 # The console 7z unpacker that the setup program carries, from Debian's 7zip source package.
 # shellcheck shell=bash
+SOURCE_PACKAGE=7zip/bookworm
 recipe_build() {
 	local out=$1 src=$1/src
 	need_packages gcc-mingw-w64-i686 dpkg-dev 7zip
 	mkdir -p "$src"
-	(cd "$src" && private_apt source -q --download-only 7zip/bookworm)
-	(cd "$src" && dpkg-source -x --no-check ./7zip_*.dsc 7zip)
+	(cd "$src" && fetch_source)
+	(cd "$src" && dpkg-source -x ./7zip_*.dsc 7zip)
 	# The object list of C/Util/7z/makefile.gcc: extraction only, with PPMd.
 	cd "$src/7zip/C"
 	i686-w64-mingw32-gcc-posix -O2 -s -static -DNDEBUG -DZ7_PPMD_SUPPORT -DZ7_EXTRACT_ONLY \

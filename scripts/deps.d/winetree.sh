@@ -1,10 +1,11 @@
 # A private copy of Debian's Wine whose 32-bit loader runs under user-mode emulation.
 # Used only where this kernel cannot start 32-bit programs itself.
 # shellcheck shell=bash
+USES=qemu
 recipe_build() {
 	local out=$1 qemu d
 	need_packages wine wine64 wine32:i386
-	qemu=$(cached qemu)/bin/qemu-i386
+	qemu=$(cached "$USES")/bin/qemu-i386
 	for d in usr/lib/wine usr/lib/x86_64-linux-gnu/wine usr/lib/i386-linux-gnu/wine usr/share/wine; do
 		mkdir -p "$out/$(dirname "$d")"
 		cp -a "/$d" "$out/$d"
