@@ -63,10 +63,20 @@ function(tarnwell_gtest name)
     tarnwell_test_properties(${name})
 endfunction()
 
-# tarnwell_pytest(NAME SCRIPT [ARGS ...]): a Python 3 script that drives whole programs.
+# tarnwell_pytest(NAME SCRIPT [PRIVATE_NETWORK] [ARGS ...]): a Python 3 script that drives whole
+# programs. PRIVATE_NETWORK runs it in a network of its own, with a prefix whose server lives there
+# (testing/netns.py): for the tests whose daemons listen on fixed loopback addresses, so that two runs
+# on one machine do not meet.
 find_program(TARNWELL_PYTHON3 python3 REQUIRED)
 function(tarnwell_pytest name script)
-    add_test(NAME ${name} COMMAND ${TARNWELL_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN})
+    set(args ${ARGN})
+    set(launcher)
+    list(FIND args PRIVATE_NETWORK at)
+    if(at EQUAL 0)
+        list(REMOVE_AT args 0)
+        set(launcher ${TARNWELL_PYTHON3} ${CMAKE_SOURCE_DIR}/testing/netns.py --)
+    endif()
+    add_test(NAME ${name} COMMAND ${launcher} ${TARNWELL_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${args})
     tarnwell_test_properties(${name})
 endfunction()
 
