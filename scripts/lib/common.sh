@@ -46,12 +46,24 @@ APT_OPTS=(-o "Dir::Etc::sourcelist=$APT_DIR/sources.list" -o "Dir::Etc::sourcepa
 # Minutes after which the indexes are fetched again, so that a new upload is seen.
 APT_REFRESH_MINUTES=1440
 
+# The mirror that the machine's own sources name for bookworm. Asking apt takes about a second, and
+# every dependency's key needs the list, so the answer is kept until the machine's sources change.
+machine_mirror() {
+	local kept=$APT_DIR/machine-mirror mirror
+	if [ -s "$kept" ] && [ -z "$(find /etc/apt/sources.list /etc/apt/sources.list.d -newer "$kept" 2>/dev/null)" ]; then
+		cat "$kept"
+		return
+	fi
+	mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Origin: Debian' 'Codename: bookworm' 'Created-By: Packages' | sort -u | head -n 1)
+	[ -n "$mirror" ] || die "no Debian bookworm mirror is configured on this machine"
+	mkdir -p "$APT_DIR"
+	printf '%s\n' "$mirror" >"$kept.$$" && mv "$kept.$$" "$kept"
+	printf '%s\n' "$mirror"
+}
+
 private_list() {
 	local mirror=${TARNWELL_DEBIAN_MIRROR:-}
-	if [ -z "$mirror" ]; then
-		mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Origin: Debian' 'Codename: bookworm' 'Created-By: Packages' | sort -u | head -n 1)
-		[ -n "$mirror" ] || die "no Debian bookworm mirror is configured on this machine"
-	fi
+	[ -n "$mirror" ] || mirror=$(machine_mirror) || exit 1
 	printf 'deb [signed-by=%s] %s bookworm-backports main\n' "$DEBIAN_KEYRING" "$mirror"
 	printf 'deb-src [signed-by=%s] %s %s main\n' "$DEBIAN_KEYRING" "$mirror" bookworm "$DEBIAN_KEYRING" "$mirror" bullseye
 }
