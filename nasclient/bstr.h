@@ -5,27 +5,25 @@
 
 #include <string>
 
+#include "owner.h"
+
 namespace nimbrel {
 
-class Bstr {
-public:
-    Bstr() = default;
-    explicit Bstr(BSTR b) : b_(b) {}
-    Bstr(const Bstr&) = delete;
-    Bstr& operator=(const Bstr&) = delete;
-    ~Bstr() { SysFreeString(b_); }
-    BSTR get() const { return b_; }
-    // For a call that hands out a string: the held one is freed first.
-    BSTR* receive()
-    {
-        SysFreeString(b_);
-        b_ = nullptr;
-        return &b_;
-    }
-    std::wstring text() const { return b_ ? std::wstring(b_, SysStringLen(b_)) : std::wstring(); }
+struct BstrRule {
+    using Value = BSTR;
+    static Value None() noexcept { return nullptr; }
+    static bool Valid(Value value) noexcept { return value != nullptr; }
+    static void Close(Value value) noexcept { SysFreeString(value); }
+};
 
-private:
-    BSTR b_ = nullptr;
+class Bstr : public tarnwell::Owner<BstrRule> {
+public:
+    using Owner::Owner;
+    std::wstring text() const
+    {
+        const BSTR b = get();
+        return b ? std::wstring(b, SysStringLen(b)) : std::wstring();
+    }
 };
 
 }  // namespace nimbrel

@@ -12,6 +12,7 @@
 #include "bstr.h"
 #include "com_ref.h"
 #include "nimbrel.h"
+#include "owner.h"
 #include "records.h"
 
 namespace nimbrel {
@@ -61,29 +62,16 @@ public:
     HRESULT parse(IXMLDOMNode* response) override;
 };
 
+// A caller record that is freed as the caller would free it, unless it was handed out.
 template <typename T, void (*Free)(T*)>
-class Owned {
-public:
-    Owned() = default;
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-    ~Owned() { reset(); }
-    T* get() const { return p_; }
-    T* release()
-    {
-        T* p = p_;
-        p_ = nullptr;
-        return p;
-    }
-    void reset(T* p = nullptr)
-    {
-        if (p_) Free(p_);
-        p_ = p;
-    }
-
-private:
-    T* p_ = nullptr;
+struct RecordRule {
+    using Value = T*;
+    static Value None() noexcept { return nullptr; }
+    static bool Valid(Value value) noexcept { return value != nullptr; }
+    static void Close(Value value) noexcept { Free(value); }
 };
+template <typename T, void (*Free)(T*)>
+using Owned = tarnwell::Owner<RecordRule<T, Free>>;
 
 // A list of caller records in reply order; `take` hands them out as an array of pointers.
 template <typename T, void (*Free)(T*)>
