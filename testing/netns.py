@@ -21,6 +21,8 @@ import subprocess
 import sys
 import tempfile
 
+from harness.paths import wineserver
+
 # The files of a prefix that a new server reads at its start: the registry, and the marks that say the
 # prefix is set up and matches the installed Wine.
 PREFIX_FILES = ["system.reg", "user.reg", "userdef.reg", ".update-timestamp", ".tarnwell-ready"]
@@ -62,8 +64,8 @@ def make_prefix(shared, folder):
 
 
 def end_server(env):
-    server = os.environ.get("WINESERVER") or shutil.which("wineserver")
-    if server:
+    server = wineserver()
+    if os.path.exists(server):
         subprocess.run([server, "-k"], env=env, stderr=subprocess.DEVNULL, check=False)
     # Debian's Wine keeps the server's socket in a folder of /tmp that the prefix names; it stays
     # behind when the server ends.

@@ -7,7 +7,7 @@ import subprocess
 import sys
 import tempfile
 
-from harness.paths import BUILD, WINE, windows_path
+from harness.paths import BUILD, WINE, windows_path, wineserver
 
 
 def arguments():
@@ -53,10 +53,7 @@ class Prefix:
             shutil.rmtree(self.path, ignore_errors=True)
 
     def wineserver(self, *args):
-        server = os.environ.get("WINESERVER") or "/usr/lib/wine/wineserver64"
-        if not os.path.exists(server):
-            server = shutil.which("wineserver") or server
-        subprocess.run([server, *args], env=self.env, check=False)
+        subprocess.run([wineserver(), *args], env=self.env, check=False)
 
     def run_wine(self, command, timeout=600, env=None):
         # Files, not pipes: a server or service that the command starts keeps inherited pipes open.
