@@ -42,6 +42,8 @@ set(TARNWELL_IMAGES ${CMAKE_BINARY_DIR}/wizard-images)
 set(TARNWELL_IMAGE_FILES logo.png icon.png tarnwell.ico Tenvowatermark.png KQwatermark.png)
 list(TRANSFORM TARNWELL_IMAGE_FILES PREPEND ${TARNWELL_IMAGES}/ OUTPUT_VARIABLE tarnwell_image_paths)
 
-# Under Wine, Qt's GDI font engine draws no upper-case I at dialog sizes; the wizard tests render
-# through Qt's own FreeType engine, which draws every glyph as Windows does.
-set(TARNWELL_WIZARD_TEST_PLATFORM -platform windows:fontengine=freetype)
+# The wizard tests' arguments. Under Wine, Qt's GDI font engine draws no upper-case I at dialog sizes;
+# the tests render through Qt's own FreeType engine, which draws every glyph as Windows does. Qt's
+# plain test log goes to the debugger when no console window is attached, as under Wine with the
+# streams redirected; the TAP log is written to standard output, so a failure says why.
+set(TARNWELL_WIZARD_TEST_ARGS -platform windows:fontengine=freetype -o -,tap)

@@ -56,9 +56,12 @@ class Prefix:
         subprocess.run([wineserver(), *args], env=self.env, check=False)
 
     def run_wine(self, command, timeout=600, env=None):
+        """Runs a command under Wine; `env` adds to the prefix's variables, and one given as None is
+        left out."""
+        merged = {name: value for name, value in dict(self.env, **(env or {})).items() if value is not None}
         # Files, not pipes: a server or service that the command starts keeps inherited pipes open.
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-            code = subprocess.run([WINE, *command], env=dict(self.env, **(env or {})), stdin=subprocess.DEVNULL,
+            code = subprocess.run([WINE, *command], env=merged, stdin=subprocess.DEVNULL,
                                   stdout=out, stderr=err, timeout=timeout).returncode
             out.seek(0)
             err.seek(0)

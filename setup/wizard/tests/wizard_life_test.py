@@ -65,8 +65,10 @@ def drive(prefix, options, program, steps):
     with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as script:
         script.write("\n".join(steps) + "\n")
     try:
+        # The system locale, which Wine takes from LC_ALL. Qt on Windows would take a LANG variable
+        # first, and Windows has none.
         done = prefix.run_wine([options.keys, program, windows_path(script.name)], timeout=420,
-                               env={"LC_ALL": options.language + ".UTF-8"})
+                               env={"LC_ALL": options.language + ".UTF-8", "LANG": None})
     finally:
         os.remove(script.name)
     last = (done.out.split() or ["?"])[-1]
