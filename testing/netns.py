@@ -9,6 +9,8 @@ and its drive C: the shared one's. That suits commands that change only the regi
 and write their files elsewhere, as the NAS tests do; a command that needs its own drive C: makes its
 own prefix. Everything the command starts lives in a process namespace of its own too, so that when
 the command ends, or this launcher is killed, nothing of it is left running; the prefix is removed.
+The build's virtual display is found or started out here, before the namespaces: inside, the process
+number in its record names nobody, and a display started there would end with the command.
 
 As root the namespaces are plain ones. Otherwise a user namespace maps the user to root, who brings
 loopback up and lets every port be bound, and a second one maps the user back to itself, so that
@@ -21,7 +23,7 @@ import subprocess
 import sys
 import tempfile
 
-from harness.paths import wineserver
+from harness.paths import ROOT, wineserver
 
 # The files of a prefix that a new server reads at its start: the registry, and the marks that say the
 # prefix is set up and matches the installed Wine.
@@ -36,6 +38,16 @@ def enter(command):
         unshare[1:1] = ["--map-root-user"]
     inside = [sys.executable, os.path.abspath(__file__), "--inside", str(os.getuid()), str(os.getgid())]
     os.execvp("unshare", [*unshare, "--", *inside, "--", *command])
+
+
+def outside_display():
+    """The DISPLAY of the build's virtual display, as scripts/wine finds or starts it."""
+    script = 'set -euo pipefail; source "$1/scripts/lib/common.sh"; source "$1/scripts/lib/wine.sh"; ' \
+             'wine_display; echo "$DISPLAY"'
+    done = subprocess.run(["bash", "-c", script, "bash", ROOT], stdout=subprocess.PIPE, text=True)
+    if done.returncode != 0:
+        sys.exit("netns.py: no virtual display")
+    return done.stdout.strip()
 
 
 def bring_up_loopback(uid):
@@ -102,6 +114,8 @@ def main(argv):
     split = argv.index("--")
     command = argv[split + 1:]
     if argv[:1] != ["--inside"]:
+        if os.environ.get("WINEPREFIX") and not os.environ.get("DISPLAY"):
+            os.environ["DISPLAY"] = outside_display()
         enter(command)
     code = run_inside(int(argv[1]), int(argv[2]), command)
     return code if code >= 0 else 128 - code
