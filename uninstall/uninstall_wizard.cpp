@@ -3,15 +3,14 @@
 #include "maintenance_pages.h"
 #include "mode_page.h"
 
-#include <utility>
-
 UninstallWizard::UninstallWizard(QWidget* parent) : WizardWindow(parent)
 {
-    const std::pair<UninstallPageId, QWizardPage*> pages[] = {
-        {ModePageId, new ModePage},       {FeaturesPageId, new FeaturesPage}, {KQDiagEULAPageId, new KQDiagEULAPage},
-        {InstallPageId, new InstallPage}, {ProgressPageId, new ProgressPage}, {ConclusionPageId, new ConclusionPage},
-    };
-    for (const auto& [id, page] : pages) setPage(id, page);
+    setPage(ModePageId, new ModePage);
+    setPage(FeaturesPageId, new FeaturesPage);
+    setPage(KQDiagEULAPageId, new KQDiagEULAPage);
+    setPage(InstallPageId, new InstallPage);
+    setPage(ProgressPageId, new ProgressPage);
+    setPage(ConclusionPageId, new ConclusionPage);
     setStartId(ModePageId);
     finishWith(
         [this] { setTexts(tr("Orvenda Maintenance Wizard"), tr("&Next"), tr("&Back"), tr("&Cancel"), tr("&Finish")); });
