@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <cwchar>
 #include <mutex>
 #include <vector>
 
@@ -47,8 +47,13 @@ public:
         return wrote && written == entry.size() ? 0 : 1;
     }
 
-    // Read without the lock: a line that races with EnableLogFile may be lost, as it would be anyway.
-    bool IsOpen() const { return open_; }
+    // Under the lock, so that a writer that comes while another starts the file again waits for the
+    // new file instead of finding none.
+    bool IsOpen()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return file_.valid();
+    }
 
 private:
     void Reopen()
@@ -56,20 +61,14 @@ private:
         if (path_.empty()) return;
         file_.reset(CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        open_ = file_.valid();
     }
 
-    void Close()
-    {
-        file_.reset();
-        open_ = false;
-    }
+    void Close() { file_.reset(); }
 
     std::mutex mutex_;
     std::wstring path_;
     int limit_ = 0;
     tarnwell::KernelHandle file_;
-    std::atomic<bool> open_{false};
 };
 
 Log& TheLog()
@@ -91,11 +90,24 @@ void AppendTimestamp(std::wstring& text)
     if (GetTimeFormatW(locale, TIME_FORCE24HOURFORMAT, nullptr, L"hh':'mm':'ss", time, 64) > 0) text += time;
 }
 
-// The old system runtime knows no "ll" length; it spells a 64-bit number "%I64d".
+// The msvcrt.dll of Windows XP knows no "ll" length and reads it as a 32-bit one; its 64-bit length
+// is "I64". Only real conversions change, so "%%lld" stays the text "%lld".
 std::wstring RuntimeFormat(const wchar_t* format)
 {
-    std::wstring text(format ? format : L"");
-    for (size_t at = 0; (at = text.find(L"%lld", at)) != std::wstring::npos; at += 5) text.replace(at, 4, L"%I64d");
+    std::wstring text;
+    for (const wchar_t* at = format ? format : L""; *at; ++at) {
+        text += *at;
+        if (*at != L'%') continue;
+        if (at[1] == L'%') {
+            text += *++at;
+            continue;
+        }
+        while (at[1] && std::wcschr(L"-+ #0123456789.*", at[1])) text += *++at;
+        if (at[1] == L'l' && at[2] == L'l' && at[3] && std::wcschr(L"diouxX", at[3])) {
+            text += L"I64";
+            at += 2;
+        }
+    }
     return text;
 }
 

@@ -13,17 +13,23 @@ namespace zr {
 
 namespace {
 
+// Windows 2000's msvcrt.dll cannot measure a wide message beforehand (_vscwprintf came later), so
+// the buffer grows until the message fits; a format that the runtime cannot write gives no text.
 std::wstring Format(const wchar_t* format, va_list arguments)
 {
-    va_list counting;
-    va_copy(counting, arguments);
-    const int length = _vscwprintf(format, counting);
-    va_end(counting);
-    if (length <= 0) return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    _vsnwprintf(&text[0], text.size(), format, arguments);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
+    constexpr std::size_t kLongest = 1 << 20;
+    for (std::size_t room = 256; room <= kLongest; room *= 2) {
+        std::wstring text(room, L'\0');
+        va_list attempt;
+        va_copy(attempt, arguments);
+        const int length = _vsnwprintf(&text[0], room, format, attempt);
+        va_end(attempt);
+        if (length >= 0 && static_cast<std::size_t>(length) < room) {
+            text.resize(static_cast<std::size_t>(length));
+            return text;
+        }
+    }
+    return {};
 }
 
 }  // namespace

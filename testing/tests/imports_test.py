@@ -3,7 +3,8 @@ without Qt import no function newer than the oldest Windows they must run on.
 
 A function counts as newer when MinGW's headers declare it only for a later Windows version than
 the deliverable's: each import is compiled once against the newest headers and once against the
-deliverable's own version."""
+deliverable's own version. The C runtime's headers know no Windows versions, so the msvcrt.dll
+imports of the Windows 2000 deliverables are checked against an older runtime's list instead."""
 
 import os
 import re
@@ -40,6 +41,16 @@ DELIVERABLES = {
 
 # Functions that MinGW's headers declare for every version, with the version that brought them.
 UNGUARDED = {"AddVectoredExceptionHandler": WINDOWS_XP, "RemoveVectoredExceptionHandler": WINDOWS_XP}
+
+# What the msvcrt.dll of Windows 2000 exports, taken from MinGW's import library for the Visual C++ 4
+# runtime MSVCRT40.DLL: every name in it is older than Windows 2000, whose msvcrt.dll exports them all
+# (its MSVCRT40.DLL forwards there). MinGW's own runtime gives later functions that old msvcrt.dll
+# lacks, such as _vscprintf, code of its own instead of an import.
+OLD_RUNTIME_LIBRARY = "libmsvcrt40.a"
+# MinGW's stream locking imports these two from msvcrt.dll in every program; its library for
+# MSVCRT40.DLL, which lacks them, supplies stand-ins of its own (mingw_dummy__lock), while its library
+# for the system's msvcrt.dll takes them from the DLL.
+OLD_RUNTIME_ADDITIONS = {"_lock", "_unlock"}
 
 HEADERS = ["windows.h", "winioctl.h", "shellapi.h", "shlobj.h", "shlwapi.h", "tlhelp32.h",
            "dbghelp.h", "setupapi.h", "winhttp.h", "objbase.h", "oleauto.h", "winver.h",
@@ -81,6 +92,15 @@ def undeclared(functions, version):
     return set(re.findall(r"[‘'](\w+)[’'] was not declared", result.stderr))
 
 
+def old_runtime_exports():
+    """The names that the old runtime's import library imports from its DLL."""
+    library = subprocess.run(["i686-w64-mingw32-g++-posix", "-print-file-name=" + OLD_RUNTIME_LIBRARY],
+                             check=True, capture_output=True, text=True).stdout.strip()
+    symbols = subprocess.run(["i686-w64-mingw32-nm", library], check=True, capture_output=True,
+                             text=True).stdout
+    return set(re.findall(r" I __imp__(\w+)$", symbols, re.MULTILINE)) | OLD_RUNTIME_ADDITIONS
+
+
 class Imports(unittest.TestCase):
     def shipped(self):
         present = [n for n in DELIVERABLES if os.path.exists(os.path.join(DIST, n))]
@@ -107,6 +127,17 @@ class Imports(unittest.TestCase):
                 too_new = undeclared(functions, oldest) - unknown
                 too_new |= {f for f in functions if UNGUARDED.get(f, 0) > oldest}
                 self.assertEqual(too_new, set(), "imports newer than Windows 0x%04x" % oldest)
+
+    def test_no_runtime_function_newer_than_windows_2000(self):
+        known = old_runtime_exports()
+        self.assertIn("_vsnwprintf", known)
+        for name in self.shipped():
+            if DELIVERABLES[name][0] != WINDOWS_2000:
+                continue
+            with self.subTest(name):
+                runtime = set(imports(os.path.join(DIST, name)).get("msvcrt.dll", []))
+                self.assertTrue(runtime)
+                self.assertEqual(runtime - known, set(), "msvcrt.dll imports that Windows 2000 lacks")
 
 
 if __name__ == "__main__":

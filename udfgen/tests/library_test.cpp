@@ -358,6 +358,18 @@ TEST_F(Library, MessagesNameAPathOfAnyScriptWhole)
     RemoveDirectoryW(cyrillic.c_str());
 }
 
+TEST_F(Library, MessagesNameAPathOfAnyLengthWhole)
+{
+    // Longer than any first guess at a message's room, and than a path without the long prefix.
+    const std::wstring source = folder_ + L"\\" + std::wstring(5000, L'n');
+    Create(image_);
+    ZrUdfNode* file = File(L"file");
+    testing::internal::CaptureStderr();
+    EXPECT_LT(Write(source, file), 0);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(message.rfind("Cannot open " + std::string(source.begin(), source.end()) + " (-", 0), 0u) << message;
+}
+
 TEST(CreateFailure, LeavesNoContext)
 {
     const UdfApi& api = Api();
