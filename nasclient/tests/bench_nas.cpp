@@ -1,6 +1,7 @@
 // Benchmark: operations through the library against bare WinHTTP posts of the same bytes whose replies
 // are loaded by the XML parser, on one TLS connection each; prints the time ratio and the change of
-// memory and handle counts.
+// memory and handle counts. With TARNWELL_BENCH_QUICK=1 in the environment, 20 operations each
+// show that the benchmark works, and the ratio is printed without its limit.
 #include <windows.h>
 #include <msxml2.h>
 #include <psapi.h>
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr int kOperations = 1000;
+constexpr int kFullOperations = 1000;
+constexpr int kQuickOperations = 20;
 
 const CLSID kDomDocument = {0x2933BF90, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
 const IID kDomDocumentInterface = {0x2933BF81, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
@@ -88,6 +90,8 @@ bool BarePost(HINTERNET connection, const std::string& body)
 
 int main()
 {
+    const bool quick = nastest::Env(L"TARNWELL_BENCH_QUICK") == L"1";
+    const int operations = quick ? kQuickOperations : kFullOperations;
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     std::wstring host = nastest::Env(L"NAS_HOST");
     NASSession session = nullptr;
@@ -100,7 +104,7 @@ int main()
     LARGE_INTEGER t0, t1, t2;
     QueryPerformanceCounter(&t0);
     int failures = 0;
-    for (int i = 0; i < kOperations; ++i) failures += SendEmail(session, L"s", L"b", L"p") != 0;
+    for (int i = 0; i < operations; ++i) failures += SendEmail(session, L"s", L"b", L"p") != 0;
     QueryPerformanceCounter(&t1);
     Usage(memoryAfter, handlesAfter);
     std::string connectionsAfterLibrary = nastest::ReadFileBytes(nastest::Spool() + L"\\connections");
@@ -112,19 +116,20 @@ int main()
     BarePost(connection.get(), body);
     LARGE_INTEGER b0;
     QueryPerformanceCounter(&b0);
-    for (int i = 0; i < kOperations; ++i) failures += !BarePost(connection.get(), body);
+    for (int i = 0; i < operations; ++i) failures += !BarePost(connection.get(), body);
     QueryPerformanceCounter(&t2);
     connection.reset();
     internet.reset();
 
     double library = Seconds(t0, t1), bare = Seconds(b0, t2);
-    std::printf("operations: %d through the library, %d bare; failures: %d\n", kOperations, kOperations, failures);
+    std::printf("operations: %d through the library, %d bare; failures: %d\n", operations, operations, failures);
     std::printf("TLS connections the daemon had accepted: %s before the %d library operations, %s after them\n",
-                connectionsBefore.c_str(), kOperations, connectionsAfterLibrary.c_str());
-    std::printf("library %.3f s, bare %.3f s, ratio %.3f (limit 1.3)\n", library, bare, library / bare);
+                connectionsBefore.c_str(), operations, connectionsAfterLibrary.c_str());
+    std::printf("library %.3f s, bare %.3f s, ratio %.3f%s\n", library, bare, library / bare,
+                quick ? "" : " (limit 1.3)");
     std::printf("memory %+ld KiB, handles %+ld over %d library operations\n",
                 static_cast<long>((static_cast<long long>(memoryAfter) - static_cast<long long>(memoryBefore)) / 1024),
-                static_cast<long>(handlesAfter) - static_cast<long>(handlesBefore), kOperations);
+                static_cast<long>(handlesAfter) - static_cast<long>(handlesBefore), operations);
     CoUninitialize();
     return failures ? 1 : 0;
 }

@@ -3,8 +3,9 @@
 // "tarnwell-standins.log" in the Windows folder, so that tests can see what the setup ran and where.
 // The kind chosen at build time adds what the engine relies on:
 //   STANDIN_SERVICE           registers itself as a service ("/service"), removes that service
-//                             ("/unregserver", "/unregister"), and runs as one when the service
-//                             manager starts it
+//                             ("/unregserver", "/unregister"), returns at once from any other start
+//                             with arguments ("/regserver", "/lang en"), and runs as one when the
+//                             service manager starts it, without arguments
 //   STANDIN_DRIVER_INSTALLER  leaves a copy of itself in the folder above its own, as the driver
 //                             installer does; it registers no driver
 #include <windows.h>
@@ -51,14 +52,21 @@ void Record(const std::wstring& what)
     CloseHandle(file);
 }
 
-[[maybe_unused]] bool HasArgument(const wchar_t* wanted)
+std::vector<std::wstring> Arguments()
 {
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    bool found = false;
-    for (int i = 1; argv && i < argc; ++i) found = found || _wcsicmp(argv[i], wanted) == 0;
+    std::vector<std::wstring> arguments;
+    for (int i = 1; argv && i < argc; ++i) arguments.emplace_back(argv[i]);
     LocalFree(argv);
-    return found;
+    return arguments;
+}
+
+[[maybe_unused]] bool HasArgument(const wchar_t* wanted)
+{
+    for (const std::wstring& argument : Arguments())
+        if (_wcsicmp(argument.c_str(), wanted) == 0) return true;
+    return false;
 }
 
 #ifdef STANDIN_SERVICE
@@ -158,6 +166,10 @@ int wmain()
         Unregister();
         return 0;
     }
+    // The service manager starts the program as registered, without arguments. Started by hand, a
+    // service program does what its arguments ask and returns: the dispatcher would only wait for a
+    // service manager that never calls.
+    if (!Arguments().empty()) return 0;
     std::wstring name = ServiceName();
     SERVICE_TABLE_ENTRYW table[] = {{name.data(), ServiceMain}, {nullptr, nullptr}};
     if (!StartServiceCtrlDispatcherW(table)) Record(L"not started as a service: " + std::to_wstring(GetLastError()));

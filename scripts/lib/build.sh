@@ -21,17 +21,23 @@ dependency_options() {
 	fi
 }
 
+# build_tree ARCH [FOLDER [TARGETS [CMAKE_OPTION...]]]: configures and builds the ARCH tree in
+# FOLDER/ARCH (by default in the build folder), the targets named in the words of TARGETS or else all,
+# with the options given added.
 build_tree() {
-	local arch=$1 dir=$BUILD_DIR/$1 options text
+	local arch=$1 dir=${2:-$BUILD_DIR}/$1 targets=() options text
+	read -ra targets <<<"${3:-}"
+	shift $(($# < 3 ? $# : 3))
 	text=$(dependency_options "$arch") || exit 1
 	mapfile -t options <<<"$text"
 	[ -n "$text" ] || options=()
+	mkdir -p "$(dirname "$dir")"
 	# Configured every time: the 32-bit tree packs files of the 64-bit one, which it can only see once
 	# they exist.
 	cmake -G Ninja -S "$ROOT" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-$arch.cmake" \
-		-DCMAKE_BUILD_TYPE=Release "${options[@]}" >"$dir.configure.log" 2>&1 ||
+		-DCMAKE_BUILD_TYPE=Release "${options[@]}" "$@" >"$dir.configure.log" 2>&1 ||
 		{ tail -n 30 "$dir.configure.log" >&2; die "configuring the $arch tree failed; see $dir.configure.log"; }
-	ninja -C "$dir" -j "$JOBS" || die "building the $arch tree failed"
+	ninja -C "$dir" -j "$JOBS" "${targets[@]}" || die "building the $arch tree failed"
 }
 
 build_all() {

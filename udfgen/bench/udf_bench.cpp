@@ -4,6 +4,9 @@
 //  - the time of a tree of 100,000 nodes against one of 10,000 (bound 12);
 //  - the library's heap in use at its peak, while it writes a 1 MiB file and a 64 MiB one (no
 //    growth), and per node for 100,000 nodes (bound 512 bytes).
+// With TARNWELL_BENCH_QUICK=1 in the environment, the same steps run once on 64 MiB of files and
+// trees of 1,000 and 10,000 nodes, and the figures are printed without their bounds. A library call
+// that fails makes the exit code 1.
 //
 //   udf_bench FOLDER
 #include "fake/fake_import.h"
@@ -23,6 +26,31 @@ constexpr std::uint64_t kMiB = 1 << 20;
 
 long long live = 0;
 long long peak = 0;
+int failures = 0;
+
+// The sizes of one run: the full one, or the quick one that only shows that the benchmark works.
+struct Scale {
+    int files;
+    std::uint64_t fileSize;
+    int rounds;
+    int smallTree;
+    int largeTree;
+};
+constexpr Scale kFull{16, 64 * kMiB, 3, 10000, 100000};
+constexpr Scale kQuick{4, 16 * kMiB, 1, 1000, 10000};
+
+bool Quick()
+{
+    wchar_t value[8] = {};
+    return GetEnvironmentVariableW(L"TARNWELL_BENCH_QUICK", value, 8) && std::wstring(value) == L"1";
+}
+
+void Expect(bool succeeded, const char* call)
+{
+    if (succeeded) return;
+    std::printf("%s failed\n", call);
+    ++failures;
+}
 
 void Count(long long change)
 {
@@ -101,16 +129,16 @@ double LibraryCopy(const UdfApi& api, const std::vector<std::wstring>& sources, 
 {
     const double start = Seconds();
     ZrUdfContext* context = nullptr;
-    api.ContextCreate(output.c_str(), L"Bench", 0, 0, 0, &context);
+    Expect(api.ContextCreate(output.c_str(), L"Bench", 0, 0, 0, &context) == 0, "ZrUdfContextCreate");
     std::vector<ZrUdfNode*> nodes;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const std::wstring name = L"file" + std::to_wstring(i);
         nodes.push_back(api.CreateFile(context, nullptr, name.c_str(), static_cast<unsigned>(name.size()), 0, 0, 0, 0));
+        Expect(nodes.back() != nullptr, "ZrUdfGeneratorCreateFileEx");
     }
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        if (api.WriteTheFile(sources[i].c_str(), context, nodes[i])) std::printf("write failed\n");
-    }
-    api.Flush(context);
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        Expect(api.WriteTheFile(sources[i].c_str(), context, nodes[i]) == 0, "ZrUdfWriteTheFile");
+    Expect(api.Flush(context) == 0, "ZrUdfGeneratorFlushEx");
     api.ContextDestroy(context, 0, 0);
     return Seconds() - start;
 }
@@ -120,7 +148,7 @@ double Tree(const UdfApi& api, int nodes, const std::wstring& output, long long*
 {
     const double start = Seconds();
     ZrUdfContext* context = nullptr;
-    api.ContextCreate(output.c_str(), L"Bench", 0, 0, 0, &context);
+    Expect(api.ContextCreate(output.c_str(), L"Bench", 0, 0, 0, &context) == 0, "ZrUdfContextCreate");
     const long long before = live;
     ZrUdfNode* folder = nullptr;
     for (int i = 0; i < nodes; ++i) {
@@ -128,12 +156,14 @@ double Tree(const UdfApi& api, int nodes, const std::wstring& output, long long*
         const auto length = static_cast<unsigned>(name.size());
         if (i % 1000 == 0) {
             folder = api.MkDir(context, nullptr, name.c_str(), length, 0, 0);
+            Expect(folder != nullptr, "ZrUdfGeneratorMkDirEx");
         } else {
-            api.CreateFile(context, folder, name.c_str(), length, 0, 0, 0, 0);
+            Expect(api.CreateFile(context, folder, name.c_str(), length, 0, 0, 0, 0) != nullptr,
+                   "ZrUdfGeneratorCreateFileEx");
         }
     }
     *heap = live - before;
-    api.Flush(context);
+    Expect(api.Flush(context) == 0, "ZrUdfGeneratorFlushEx");
     api.ContextDestroy(context, 0, 0);
     return Seconds() - start;
 }
@@ -141,20 +171,23 @@ double Tree(const UdfApi& api, int nodes, const std::wstring& output, long long*
 long long PeakWhileWriting(const UdfApi& api, const std::wstring& source, const std::wstring& output)
 {
     ZrUdfContext* context = nullptr;
-    api.ContextCreate(output.c_str(), L"Bench", 0, 0, 0, &context);
+    Expect(api.ContextCreate(output.c_str(), L"Bench", 0, 0, 0, &context) == 0, "ZrUdfContextCreate");
     ZrUdfNode* node = api.CreateFile(context, nullptr, L"file", 4, 0, 0, 0, 0);
+    Expect(node != nullptr, "ZrUdfGeneratorCreateFileEx");
     const long long before = live;
     peak = live;
-    api.WriteTheFile(source.c_str(), context, node);
-    api.Flush(context);
+    Expect(api.WriteTheFile(source.c_str(), context, node) == 0, "ZrUdfWriteTheFile");
+    Expect(api.Flush(context) == 0, "ZrUdfGeneratorFlushEx");
     const long long grown = peak - before;
     api.ContextDestroy(context, 0, 0);
     return grown;
 }
 
-const char* Verdict(bool within)
+// The bound and whether the figure keeps it, or nothing in the quick form, which judges nothing.
+std::string Judged(bool quick, const char* bound, bool within)
 {
-    return within ? "within" : "OUTSIDE";
+    if (quick) return "";
+    return std::string(" (") + bound + ", " + (within ? "within" : "OUTSIDE") + ")";
 }
 
 }  // namespace
@@ -170,40 +203,44 @@ int wmain(int argc, wchar_t** argv)
     ReplaceImport(api.module, "msvcrt.dll", "realloc", &CountingRealloc);
     ReplaceImport(api.module, "msvcrt.dll", "free", &CountingFree);
 
+    const bool quick = Quick();
+    const Scale scale = quick ? kQuick : kFull;
     std::vector<std::wstring> sources;
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < scale.files; ++i) {
         sources.push_back(folder + L"\\source" + std::to_wstring(i));
-        MakeSource(sources.back(), 64 * kMiB + 1000 * i);
+        MakeSource(sources.back(), scale.fileSize + 1000 * i);
     }
     const std::wstring output = folder + L"\\out";
     double plain = 1e9, library = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < scale.rounds; ++round) {
         plain = std::min(plain, PlainCopy(sources, output));
         library = std::min(library, LibraryCopy(api, sources, output));
     }
     const double copyRatio = library / plain;
-    std::printf("1 GiB of files: library %.2f s, plain 64 KiB loop %.2f s, ratio %.3f (bound 1.1, %s)\n", library,
-                plain, copyRatio, Verdict(copyRatio <= 1.1));
+    std::printf("%d MiB of files: library %.2f s, plain 64 KiB loop %.2f s, ratio %.3f%s\n",
+                int(scale.files * scale.fileSize / kMiB), library, plain, copyRatio,
+                Judged(quick, "bound 1.1", copyRatio <= 1.1).c_str());
 
     long long heapSmall = 0, heapLarge = 0;
     double small = 1e9, large = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        small = std::min(small, Tree(api, 10000, output, &heapSmall));
-        large = std::min(large, Tree(api, 100000, output, &heapLarge));
+    for (int round = 0; round < scale.rounds; ++round) {
+        small = std::min(small, Tree(api, scale.smallTree, output, &heapSmall));
+        large = std::min(large, Tree(api, scale.largeTree, output, &heapLarge));
     }
     const double treeRatio = large / small;
-    std::printf("nodes: 100,000 in %.3f s, 10,000 in %.3f s, ratio %.2f (bound 12, %s)\n", large, small, treeRatio,
-                Verdict(treeRatio <= 12));
-    const double perNode = static_cast<double>(heapLarge) / 100000;
-    std::printf("heap per node: %.0f bytes at 100,000 nodes (bound 512, %s)\n", perNode, Verdict(perNode < 512));
+    std::printf("nodes: %d in %.3f s, %d in %.3f s, ratio %.2f%s\n", scale.largeTree, large, scale.smallTree, small,
+                treeRatio, Judged(quick, "bound 12", treeRatio <= 12).c_str());
+    const double perNode = static_cast<double>(heapLarge) / scale.largeTree;
+    std::printf("heap per node: %.0f bytes at %d nodes%s\n", perNode, scale.largeTree,
+                Judged(quick, "bound 512", perNode < 512).c_str());
 
     MakeSource(folder + L"\\small", kMiB);
     const long long grownSmall = PeakWhileWriting(api, folder + L"\\small", output);
     const long long grownLarge = PeakWhileWriting(api, sources[0], output);
-    std::printf("heap growth while writing: %lld bytes for 1 MiB, %lld bytes for 64 MiB (%s)\n", grownSmall, grownLarge,
-                Verdict(grownLarge <= grownSmall));
+    std::printf("heap growth while writing: %lld bytes for 1 MiB, %lld bytes for %d MiB%s\n", grownSmall, grownLarge,
+                int(scale.fileSize / kMiB), Judged(quick, "no growth", grownLarge <= grownSmall).c_str());
     for (const std::wstring& source : sources) DeleteFileW(source.c_str());
     DeleteFileW((folder + L"\\small").c_str());
     DeleteFileW(output.c_str());
-    return 0;
+    return failures ? 1 : 0;
 }
