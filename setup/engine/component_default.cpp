@@ -82,9 +82,11 @@ void InstallDefault(EngineRun& run)
     DeleteEarlierKeys(run, true);
 }
 
+// The product's entry goes last, so that until every file of the product is deleted or scheduled
+// an uninstall that is stopped can be run again.
 void UninstallDefault(EngineRun& run)
 {
     if (run.Omitted(L"DEFAULT")) return;
-    lReg::Delete(HKEY_LOCAL_MACHINE, kProductKey);
     if (Enter(run.targetDir)) RemoveDefaultFiles(run);
+    lReg::Delete(HKEY_LOCAL_MACHINE, kProductKey);
 }

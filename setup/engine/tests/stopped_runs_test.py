@@ -1,10 +1,13 @@
 """Runs that are killed part-way and started again, through the shipped setup program, each flow in a
 prefix of its own. An install into a folder of one's own, then the same install without TARGET,
 killed at moments before it has made the product's entry and run again, ends as the two installs
-run uninterrupted: one copy, in that folder."""
+run uninterrupted: one copy, in that folder. An uninstall, or the removal pass of Modify, killed as
+its DEFAULT step begins to delete, then an uninstall and a restart, ends as an uninterrupted
+uninstall and a restart."""
 import concurrent.futures
 import hashlib
 import os
+import re
 
 from harness.paths import windows_path
 from harness.prefix import Prefix, arguments, check
@@ -28,10 +31,23 @@ FOLDERS = [FOLDER, "C:\\Program Files\\Orvenda", "C:\\Program Files (x86)\\Orven
 # The install log differs in its times and in the lines of the killed run.
 LOG = FOLDER + "\\Logs\\installLog.txt"
 KILLED = 99
+# The first file that the DEFAULT step of an uninstall deletes.
+DEFAULT_FIRST_FILE = "zrrun.exe"
 # Moments of the upgrade, each the end of the install-log line just before which it is killed,
 # all before its DEFAULT step has made the product's entry.
 UPGRADE_KILLS = [("its START line", "START"), ("during DOCS", "\\Readme.rtf"),
                  ("during the unpacking of DEFAULT", "\\zrimageapi.dll")]
+
+
+def digest(path, content):
+    if path == LOG:
+        return "present"
+    if path.endswith(".lnk"):
+        # A shortcut holds the times of the folders on its target's path: what it names is compared.
+        # Runs of five characters or more leave out a time and date, which take four bytes.
+        return [text.decode("ascii") for text in re.findall(rb"[ -~]{5,}", content)] + \
+            [text.decode("utf-16-le") for text in re.findall(rb"(?:[ -~]\x00){5,}", content)]
+    return hashlib.sha256(content).hexdigest()
 
 
 def state(prefix):
@@ -43,7 +59,7 @@ def state(prefix):
                 path = os.path.join(folder, name)
                 windows = "C:\\" + os.path.relpath(path, prefix.drive_c()).replace("/", "\\")
                 with open(path, "rb") as content:
-                    files[windows] = "present" if windows == LOG else hashlib.sha256(content.read()).hexdigest()
+                    files[windows] = digest(windows, content.read())
     return files, {key: prefix.registry(key, view) for key, view in KEYS}
 
 
@@ -81,10 +97,11 @@ def upgrade(options, name, kill):
     return prefix, state(prefix)
 
 
-def uninstall(prefix, kill):
-    """The state after an uninstall and a restart."""
-    if kill:
-        killed(prefix, "SETUP_KILL_BEFORE_DELETE", kill, "Uninstall")
+def uninstall(prefix, killed_words):
+    """The state after an uninstall and a restart, the uninstall first killed as `killed_words` when
+    they are given."""
+    if killed_words:
+        killed(prefix, "SETUP_KILL_BEFORE_DELETE", DEFAULT_FIRST_FILE, *killed_words)
     run(prefix, "Uninstall")
     prefix.restart()
     return state(prefix)
@@ -115,14 +132,19 @@ def main():
               differences(ended, upgraded))
         print(f"passed: an upgrade killed {moment} and run again")
 
+    # An uninstall, and Modify's removal pass, killed as the DEFAULT step's files begin to go; the
+    # others run uninterrupted.
     kills = [None] * len(upgrades)
+    kills[-1] = ["Uninstall"]
+    kills[-2] = ["Uninstall", "MODIFY=TRUE"]
     removals = side_by_side(uninstall, [(prefix, kill) for (prefix, _), kill in zip(upgrades, kills)])
     files, keys = removals[0]
     check(files == {} and all(values is None for key, values in keys.items() if key != RUN_KEY),
           "the uninstall and the restart leave no file and no key of the product", removals[0])
     for removal in removals[1:]:
         check(removal == removals[0], "the uninstall ends as uninterrupted", differences(removal, removals[0]))
-    print("passed: the uninstall after each upgrade")
+    print("passed: an uninstall, or Modify's removal pass, killed as the DEFAULT step's files go, then an "
+          "uninstall and a restart")
 
     # Without the DEFAULT step nothing takes the earlier entry's place, and it goes all the same.
     prefix = upgrades[0][0]
