@@ -10,7 +10,7 @@ import os
 import re
 
 from harness.paths import windows_path
-from harness.prefix import Prefix, arguments, check
+from harness.prefix import Prefix, arguments, check, read_text
 
 FOLDER = "C:\\Custom Place"
 INSTALL = ["Install", "IACCEPT=ORVENDA.EULA", "TARGET=" + FOLDER]
@@ -81,7 +81,9 @@ def killed(prefix, variable, text, *words):
 
 def run(prefix, *words):
     result = prefix.setup(*words)
-    check(result.code == 0, f"{' '.join(words)} completes in {prefix.path}", result)
+    log = prefix.temp("OrvendaSetup", "installLog.txt")
+    check(result.code == 0, f"{' '.join(words)} completes in {prefix.path}", result,
+          read_text(log, "cp437")[-3000:] if os.path.exists(log) else "no log is left in the work folder")
 
 
 def upgrade(options, name, kill):
