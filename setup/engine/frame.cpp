@@ -204,8 +204,7 @@ std::vector<std::wstring> EarlierInstallationKeys()
     return keys;
 }
 
-// Logs the earlier installations' versions. Their keys are deleted only once the new installation
-// can take their place.
+// Logs the earlier installations' versions. Their keys stay until the DEFAULT step takes their place.
 void LogEarlierInstallations(const std::vector<std::wstring>& keys)
 {
     for (const std::wstring& key : keys) {
@@ -354,6 +353,7 @@ int Execute(EngineRun& run)
             return LastErrorResult();
         }
         run.language = plan.language;
+        run.earlierKeys = plan.earlierKeys;
         if (Enter(run.workDir) && FILE_EXISTS(run.targetDir + L"\\Logs\\installLog.txt"))
             MOVE_FILE(run.targetDir + L"\\Logs", run.workDir, L"installLog.txt", MOVEFILE_COPY_ALLOWED);
     }
@@ -366,7 +366,6 @@ int Execute(EngineRun& run)
         lReg::ReadString(HKEY_LOCAL_MACHINE, kProductKey, L"TargetDir", run.targetDir);
     }
     if (!PlaceUnpacker(run)) return -1;
-    for (const std::wstring& key : plan.earlierKeys) lReg::Delete(HKEY_LOCAL_MACHINE, key.c_str());
 
     lLog::Write(TimeNow() + L" START");
     lLog::Write(L"ACTIVE USER:");

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 struct EngineRun {
     int argc = 0;
@@ -23,6 +24,9 @@ struct EngineRun {
     // Chosen once per Install run when no LANG is given.
     std::wstring language;
     std::wstring savedCommandLine;
+    // Install: the uninstall keys of the installations found at the start, which name the install
+    // folder until the DEFAULT step has made the product's own entry.
+    std::vector<std::wstring> earlierKeys;
     // A component could not be unpacked or moved into place; the run ends with -1.
     bool componentFailed = false;
 

@@ -22,6 +22,32 @@ bool IsString(DWORD type)
     return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
 }
 
+// The names of a key's subkeys, or of its values. They are gathered before anything is deleted,
+// since a deletion renumbers what an enumeration has not reached yet.
+std::vector<std::wstring> Names(HKEY key, bool subkeys)
+{
+    DWORD subkeyCount = 0, longestSubkey = 0, valueCount = 0, longestValue = 0;
+    if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeyCount, &longestSubkey, nullptr, &valueCount,
+                         &longestValue, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        return {};
+    std::vector<wchar_t> name((subkeys ? longestSubkey : longestValue) + 1);
+    std::vector<std::wstring> names;
+    for (DWORD index = 0; index < (subkeys ? subkeyCount : valueCount); ++index) {
+        DWORD length = DWORD(name.size());
+        const LONG status = subkeys
+                                ? RegEnumKeyExW(key, index, name.data(), &length, nullptr, nullptr, nullptr, nullptr)
+                                : RegEnumValueW(key, index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
+        if (status == ERROR_SUCCESS) names.emplace_back(name.data(), length);
+    }
+    return names;
+}
+
+bool Listed(const std::vector<std::wstring>& names, const std::wstring& name)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::wstring& listed) { return _wcsicmp(listed.c_str(), name.c_str()) == 0; });
+}
+
 }  // namespace
 
 namespace lReg {
@@ -91,6 +117,22 @@ bool Delete(HKEY base, const wchar_t* key, const wchar_t* value, REGSAM extraSam
               L"RegOpenKeyEx(Base, Key, 0, KEY_ALL_ACCESS | ExtraSAM, &hKey)", 80))
         return false;
     return !Fails(SHDeleteKeyW(handle.get(), L""), L"SHDeleteKey(Base, Key)", 86);
+}
+
+bool ClearKey(HKEY base, const wchar_t* key, const std::vector<std::wstring>& kept, REGSAM extraSam)
+{
+    tarnwell::RegistryKey handle;
+    if (Fails(RegOpenKeyExW(base, key, 0, KEY_ALL_ACCESS | extraSam, handle.receive()),
+              L"RegOpenKeyEx(Base, Key, 0, KEY_ALL_ACCESS | ExtraSAM, &hKey)", 80))
+        return false;
+    bool cleared = true;
+    for (const std::wstring& subkey : Names(handle.get(), true))
+        cleared = !Fails(SHDeleteKeyW(handle.get(), subkey.c_str()), L"SHDeleteKey(Base, Key)", 86) && cleared;
+    for (const std::wstring& value : Names(handle.get(), false)) {
+        if (Listed(kept, value)) continue;
+        cleared = !Fails(RegDeleteValueW(handle.get(), value.c_str()), L"RegDeleteValue(hKey, Value)", 81) && cleared;
+    }
+    return cleared;
 }
 
 bool Read(HKEY base, const wchar_t* key, const wchar_t* name, DWORD type, void* data, DWORD size, REGSAM extraSam)

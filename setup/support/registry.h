@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace lReg {
 
@@ -18,6 +19,9 @@ bool CopyKey(HKEY base, const wchar_t* source, const wchar_t* dest, REGSAM extra
 bool CreateKey(HKEY base, const wchar_t* key, REGSAM extraSam = 0);
 // Deletes `value`, or without one the key with its whole subtree. False when nothing was deleted.
 bool Delete(HKEY base, const wchar_t* key, const wchar_t* value = nullptr, REGSAM extraSam = 0);
+// Deletes every subkey of Key and every value that `kept` does not name (ignoring case); the key
+// itself stays. False when something could not be deleted.
+bool ClearKey(HKEY base, const wchar_t* key, const std::vector<std::wstring>& kept, REGSAM extraSam = 0);
 // Reads a value into `data` (`size` bytes). A string is always left terminated within the buffer;
 // one that would not fit with its terminator is refused.
 bool Read(HKEY base, const wchar_t* key, const wchar_t* name, DWORD type, void* data, DWORD size, REGSAM extraSam = 0);

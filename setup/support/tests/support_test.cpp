@@ -156,6 +156,28 @@ TEST(Registry, CopyKeyMerges)
     EXPECT_FALSE(lReg::CopyKey(HKEY_CURRENT_USER, from, to));
 }
 
+TEST(Registry, ClearKeyKeepsOnlyTheNamedValues)
+{
+    const wchar_t* key = L"Software\\Tarnwell support test clear";
+    const std::wstring nested = std::wstring(key) + L"\\old\\deeper";
+    ASSERT_TRUE(lReg::CreateKey(HKEY_CURRENT_USER, nested.c_str()));
+    for (const wchar_t* name : {L"", L"Kept", L"kept too", L"Stale", L"Stale 2"})
+        lReg::WriteString(HKEY_CURRENT_USER, key, name, L"x");
+    EXPECT_TRUE(lReg::ClearKey(HKEY_CURRENT_USER, key, {L"KEPT", L"Kept too", L"missing"}));
+    EXPECT_TRUE(lReg::Exists(HKEY_CURRENT_USER, key, L"Kept"));
+    EXPECT_TRUE(lReg::Exists(HKEY_CURRENT_USER, key, L"kept too"));
+    for (const wchar_t* gone : {L"", L"Stale", L"Stale 2"}) {
+        DWORD length = 0;
+        HKEY handle = nullptr;
+        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, &handle), ERROR_SUCCESS);
+        EXPECT_EQ(RegQueryValueExW(handle, gone, nullptr, nullptr, nullptr, &length), ERROR_FILE_NOT_FOUND) << gone;
+        RegCloseKey(handle);
+    }
+    EXPECT_FALSE(lReg::Exists(HKEY_CURRENT_USER, (std::wstring(key) + L"\\old").c_str()));
+    lReg::Delete(HKEY_CURRENT_USER, key);
+    EXPECT_FALSE(lReg::ClearKey(HKEY_CURRENT_USER, key, {}));
+}
+
 TEST(Options, ValuesStartAfterTheFirstEqualsSign)
 {
     wchar_t* argv[] = {const_cast<wchar_t*>(L"caller"), const_cast<wchar_t*>(L"Install"), const_cast<wchar_t*>(L"OMIT"),

@@ -1,0 +1,69 @@
+// Loaded into TarnwellSetup.exe by the tests of stopped runs: the program is killed at a moment that
+// the environment names, at a point where it waits for no child program: SETUP_KILL_AFTER_LOG ends
+// it just after it has written a line of the install log that ends with that text,
+// SETUP_KILL_BEFORE_DELETE just before it deletes a file of that name. The exit code is
+// kKilledExit, so that a test can tell a kill from an end.
+#include "fake/fake_import.h"
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT kKilledExit = 99;
+
+using WriteCall = BOOL(WINAPI*)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED);
+using DeleteCall = BOOL(WINAPI*)(LPCWSTR);
+WriteCall realWrite = nullptr;
+DeleteCall realDelete = nullptr;
+std::string logText;
+std::wstring deletedName;
+
+std::wstring Variable(const wchar_t* name)
+{
+    std::vector<wchar_t> value(GetEnvironmentVariableW(name, nullptr, 0) + 1);
+    return std::wstring(value.data(), GetEnvironmentVariableW(name, value.data(), DWORD(value.size())));
+}
+
+[[noreturn]] void Kill()
+{
+    TerminateProcess(GetCurrentProcess(), kKilledExit);
+    for (;;) Sleep(INFINITE);
+}
+
+BOOL WINAPI FakeWrite(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped)
+{
+    const BOOL done = realWrite(file, data, size, written, overlapped);
+    const std::string bytes(static_cast<const char*>(data), size);
+    if (bytes.size() >= logText.size() && bytes.compare(bytes.size() - logText.size(), logText.size(), logText) == 0)
+        Kill();
+    return done;
+}
+
+BOOL WINAPI FakeDelete(LPCWSTR path)
+{
+    const size_t length = wcslen(path);
+    if (length >= deletedName.size() && _wcsicmp(path + length - deletedName.size(), deletedName.c_str()) == 0) Kill();
+    return realDelete(path);
+}
+
+}  // namespace
+
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)
+{
+    if (reason != DLL_PROCESS_ATTACH) return TRUE;
+    const HMODULE program = GetModuleHandleW(nullptr);
+    const std::wstring text = Variable(L"SETUP_KILL_AFTER_LOG");
+    if (!text.empty()) {
+        // A log line is its text, a blank, CR and LF in the OEM code page; the tests name ASCII texts.
+        for (const wchar_t c : text) logText += static_cast<char>(c);
+        logText += " \r\n";
+        realWrite = tarnwell::testing::ReplaceImport(program, "kernel32.dll", "WriteFile", &FakeWrite);
+        return realWrite != nullptr;
+    }
+    deletedName = Variable(L"SETUP_KILL_BEFORE_DELETE");
+    if (deletedName.empty()) return FALSE;
+    realDelete = tarnwell::testing::ReplaceImport(program, "kernel32.dll", "DeleteFileW", &FakeDelete);
+    return realDelete != nullptr;
+}
