@@ -307,6 +307,16 @@ void RunUninstallSteps(EngineRun& run)
         step(run);
 }
 
+// The run continues the install folder's log from a copy: the folder keeps its log until the run's
+// end puts the continued one in its place, so that a run stopped part-way loses none of its history.
+void ContinueEarlierLog(const EngineRun& run)
+{
+    const std::wstring earlier = run.targetDir + L"\\Logs\\installLog.txt";
+    if (!Enter(run.workDir) || !FILE_EXISTS(earlier)) return;
+    if (!CopyFileW(earlier.c_str(), LogPath.c_str(), FALSE))
+        lError::Report(L"CopyFile(Logs\\installLog.txt, LogPath)", GetLastError(), 180);
+}
+
 void EndRun(EngineRun& run, bool install)
 {
     if (install) {
@@ -354,8 +364,7 @@ int Execute(EngineRun& run)
         }
         run.language = plan.language;
         run.earlierKeys = plan.earlierKeys;
-        if (Enter(run.workDir) && FILE_EXISTS(run.targetDir + L"\\Logs\\installLog.txt"))
-            MOVE_FILE(run.targetDir + L"\\Logs", run.workDir, L"installLog.txt", MOVEFILE_COPY_ALLOWED);
+        ContinueEarlierLog(run);
     }
     if (uninstall) {
         if (!lReg::Exists(HKEY_LOCAL_MACHINE, kProductKey)) {

@@ -28,7 +28,7 @@ KEYS = [(PRODUCT_KEY, "32"), (STALE_KEY, "32"), (RUN_KEY, "32"),
 # The install folder, the default ones and the start-menu folder.
 FOLDERS = [FOLDER, "C:\\Program Files\\Orvenda", "C:\\Program Files (x86)\\Orvenda",
            "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Orvenda"]
-# The install log differs in its times and in the lines of the killed run.
+# The install log, whose history an upgrade continues.
 LOG = FOLDER + "\\Logs\\installLog.txt"
 KILLED = 99
 # The first file that the DEFAULT step of an uninstall deletes.
@@ -41,7 +41,10 @@ UPGRADE_KILLS = [("its START line", "START"), ("during DOCS", "\\Readme.rtf"),
 
 def digest(path, content):
     if path == LOG:
-        return "present"
+        # Its times and the lines of a killed run differ; each install that ended keeps its START and
+        # END lines.
+        lines = content.decode("cp437").splitlines()
+        return [line.split()[-1] for line in lines if line.endswith((" START ", " END "))]
     if path.endswith(".lnk"):
         # A shortcut holds the times of the folders on its target's path: what it names is compared.
         # Runs of five characters or more leave out a time and date, which take four bytes.
@@ -125,6 +128,7 @@ def main():
     files, keys = upgraded
     check((keys[PRODUCT_KEY] or {}).get("InstallLocation") == FOLDER and LOG in files,
           "the upgrade stays in the folder", keys[PRODUCT_KEY])
+    check(files[LOG] == ["START", "END"] * 2, "the upgrade continues the first install's log", files[LOG])
     check("Comments" not in keys[PRODUCT_KEY] and keys[STALE_KEY] is None, "the upgrade makes the entry afresh",
           keys[PRODUCT_KEY], keys[STALE_KEY])
     check(not any(path.startswith("C:\\Program Files") for path in files), "nothing goes to a default folder",
