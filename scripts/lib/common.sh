@@ -9,6 +9,16 @@ JOBS=${JOBS:-$(nproc)}
 say() { printf '%s\n' "$*" >&2; }
 die() { say "error: $*"; exit 1; }
 
+# Runs a command with its streams led nowhere and prints the microseconds it took; fails when it does.
+microseconds() {
+	local start=${EPOCHREALTIME/./}
+	"$@" </dev/null >/dev/null 2>&1 || die "$* failed"
+	echo $((${EPOCHREALTIME/./} - start))
+}
+
+# The median of the numbers on standard input, one a line.
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
 as_root() {
 	if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }

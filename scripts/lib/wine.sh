@@ -162,6 +162,19 @@ wine_start_server() {
 	"$WINE" cmd /c exit </dev/null >/dev/null 2>&1 {pfd}>&- || true
 }
 
+# How many times slower this machine runs a 32-bit Windows program than a 64-bit one, which Wine
+# always runs natively: the medians of five starts of each kind of cmd, to one decimal, at least 1.
+# Where the 32-bit loader is emulated, the tests' limits grow by this figure.
+wine_time_scale() {
+	local wide=() narrow=() _
+	for _ in 1 2 3 4 5; do
+		wide+=("$(microseconds "$WINE" cmd /c exit)")
+		narrow+=("$(microseconds "$WINE" 'C:\windows\syswow64\cmd.exe' /c exit)")
+	done
+	awk -v w="$(printf '%s\n' "${wide[@]}" | median)" -v n="$(printf '%s\n' "${narrow[@]}" | median)" \
+		'BEGIN { s = n / w; printf "%.1f\n", s < 1 ? 1 : s }'
+}
+
 # Ends the Wine servers of the build's prefixes and the virtual display, and removes the prefixes
 # that single tests made.
 wine_cleanup() {

@@ -7,6 +7,7 @@ import subprocess
 import sys
 import tempfile
 
+from harness.limits import scaled
 from harness.paths import BUILD, WINE, windows_path, wineserver
 
 
@@ -56,13 +57,13 @@ class Prefix:
         subprocess.run([wineserver(), *args], env=self.env, check=False)
 
     def run_wine(self, command, timeout=600, env=None):
-        """Runs a command under Wine; `env` adds to the prefix's variables, and one given as None is
-        left out."""
+        """Runs a command under Wine for at most `timeout` seconds (scaled to this machine); `env` adds
+        to the prefix's variables, and one given as None is left out."""
         merged = {name: value for name, value in dict(self.env, **(env or {})).items() if value is not None}
         # Files, not pipes: a server or service that the command starts keeps inherited pipes open.
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
             code = subprocess.run([WINE, *command], env=merged, stdin=subprocess.DEVNULL,
-                                  stdout=out, stderr=err, timeout=timeout).returncode
+                                  stdout=out, stderr=err, timeout=scaled(timeout)).returncode
             out.seek(0)
             err.seek(0)
             return Result(code, out.read().decode("utf-8", "replace"), err.read().decode("utf-8", "replace"))
