@@ -7,6 +7,7 @@ import shutil
 import subprocess
 import time
 
+from harness.limits import scaled
 from harness.prefix import Prefix, arguments, check, read_text
 
 FOLDER = "C:\\Program Files\\Tarn wéll=1\\Zürich"
@@ -26,7 +27,7 @@ def install_killed_half_way(prefix):
     setup = prefix.start_setup(*INSTALL)
     # The mount component comes after the service: kill the run while it unpacks.
     sign = os.path.join(target, "zrmntwiz_de.sres")
-    deadline = time.time() + 300
+    deadline = time.time() + scaled(300)
     while not os.path.exists(sign) and setup.poll() is None and time.time() < deadline:
         time.sleep(0.05)
     check(setup.poll() is None, "the install was still running when it was killed")
@@ -164,7 +165,7 @@ def hand_over(prefix, payload):
     result = prefix.setup()
     check(result.code == 0 and result.debug == "", "the hand-over shows nothing", result)
     # The uninstaller is not waited for.
-    deadline = time.time() + 30
+    deadline = time.time() + scaled(30)
     while not prefix.standin_calls() and time.time() < deadline:
         time.sleep(0.2)
     calls = prefix.standin_calls()

@@ -8,8 +8,10 @@
 //                 started after it to start and to end (the wizard's engine thread)
 //   idle
 // The pages that run the engine move on by themselves when its thread ends, so a script waits for
-// that thread instead of for a time. Prints and returns the program's exit code once it has ended;
-// 1000 when a step could not be done or the program did not end (the step is named on standard error).
+// that thread instead of for a time. Every wait is given up after a limit scaled to this machine's
+// speed (testing/limits). Prints and returns the program's exit code once it has ended; 1000 when a
+// step could not be done or the program did not end (the step is named on standard error).
+#include "limits/time_scale.h"
 #include "owner.h"
 #include "text.h"
 #include "windows/program_window.h"
@@ -27,6 +29,9 @@
 
 namespace {
 
+using tarnwell::testing::ScaledLimit;
+
+// The limits where 32-bit programs run natively; every wait takes them through ScaledLimit.
 constexpr DWORD kWaitMilliseconds = 300000;
 constexpr DWORD kPollMilliseconds = 10;
 constexpr int kFailed = 1000;
@@ -46,7 +51,8 @@ template <typename Test>
 bool WaitFor(const Driven& driven, Test ready)
 {
     const DWORD start = GetTickCount();
-    while (GetTickCount() - start < kWaitMilliseconds) {
+    const DWORD limit = ScaledLimit(kWaitMilliseconds);
+    while (GetTickCount() - start < limit) {
         if (ready()) return true;
         if (WaitForSingleObject(driven.process, kPollMilliseconds) == WAIT_OBJECT_0) return false;
     }
@@ -123,7 +129,7 @@ bool Step(const std::wstring& verb, const std::wstring& rest, Driven& driven)
         const SHORT key = VkKeyScanW(wchar_t(towlower(rest[0])));
         if (key == -1) return false;
         Type(driven.target, true, WORD(key & 0xff));
-        return WaitForSingleObject(driven.process, kClickMilliseconds) == WAIT_TIMEOUT;
+        return WaitForSingleObject(driven.process, ScaledLimit(kClickMilliseconds)) == WAIT_TIMEOUT;
     }
     const auto named = kNamedKeys.find(rest);
     if (verb != L"key" || named == kNamedKeys.end()) return false;
@@ -173,7 +179,7 @@ int wmain(int argc, wchar_t** argv)
         std::fprintf(stderr, "done: %ls\n", line.c_str());
     }
     DWORD code = kFailed;
-    if (done && WaitForSingleObject(process.get(), kWaitMilliseconds) == WAIT_OBJECT_0) {
+    if (done && WaitForSingleObject(process.get(), ScaledLimit(kWaitMilliseconds)) == WAIT_OBJECT_0) {
         GetExitCodeProcess(process.get(), &code);
     } else {
         if (done) std::fprintf(stderr, "the program did not end\n");
