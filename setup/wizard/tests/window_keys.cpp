@@ -31,12 +31,13 @@ namespace {
 
 using tarnwell::testing::ScaledLimit;
 
-// The limits where 32-bit programs run natively; every wait takes them through ScaledLimit.
+// The limit of a wait where 32-bit programs run natively; every wait takes it through ScaledLimit.
 constexpr DWORD kWaitMilliseconds = 300000;
 constexpr DWORD kPollMilliseconds = 10;
 constexpr int kFailed = 1000;
 // An accelerator presses its button as an animated click, which lands 100 ms after the key; the next
-// key must not overtake it.
+// key must not overtake it. A pause, not a limit: a longer one would outlast the program's end after
+// the last key.
 constexpr DWORD kClickMilliseconds = 400;
 
 struct Driven {
@@ -129,7 +130,7 @@ bool Step(const std::wstring& verb, const std::wstring& rest, Driven& driven)
         const SHORT key = VkKeyScanW(wchar_t(towlower(rest[0])));
         if (key == -1) return false;
         Type(driven.target, true, WORD(key & 0xff));
-        return WaitForSingleObject(driven.process, ScaledLimit(kClickMilliseconds)) == WAIT_TIMEOUT;
+        return WaitForSingleObject(driven.process, kClickMilliseconds) == WAIT_TIMEOUT;
     }
     const auto named = kNamedKeys.find(rest);
     if (verb != L"key" || named == kNamedKeys.end()) return false;
