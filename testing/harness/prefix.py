@@ -99,19 +99,41 @@ class Prefix:
 
     def registry(self, key, view="32"):
         """The values of `key` as a dict (name "" for the default value), or None when it is missing. The
-        view is the 32-bit one, in which the setup program works, unless another is named."""
+        view is the 32-bit one, in which the setup program works, unless another is named. A read that
+        fails although the key is there fails the test."""
         with tempfile.TemporaryDirectory() as folder:
             out = os.path.join(folder, "key.reg")
             done = self.run_wine(["reg", "export", key, windows_path(out), "/y", "/reg:" + view])
             if done.code != 0 or not os.path.exists(out):
+                check(self.missing(key, view), f"the registry read of {key} failed", done)
                 return None
             with open(out, "rb") as exported:
                 raw = exported.read()
         text = raw.decode("utf-16") if raw[:2] == b"\xff\xfe" else raw.decode("utf-8", "replace")
         return parse_export(text, key)
 
+    def missing(self, key, view):
+        """Whether `key` is absent: its parent lists no such subkey, or is absent itself. reg.exe exits with
+        1 for a missing key and for any other failure alike, in the user's language."""
+        parent = key.rpartition("\\")[0]
+        if not parent:
+            return False
+        done = self.reg("query", parent, view=view)
+        if done.code != 0:
+            return self.missing(parent, view)
+        return expand_root(key).lower() not in {line.strip().lower() for line in done.out.splitlines()}
+
     def reg(self, *args, view="32"):
         return self.run_wine(["reg", *args, "/reg:" + view])
+
+    def set_value(self, key, name, data, kind="REG_SZ", view="32"):
+        """Sets a value (name "" for the default value) and checks that it reads back as set."""
+        done = self.reg("add", key, *(["/ve"] if name == "" else ["/v", name]), "/t", kind, "/d", str(data), "/f",
+                        view=view)
+        values = self.registry(key, view=view)
+        expected = int(data) if kind == "REG_DWORD" else data
+        check(done.code == 0 and values is not None and values.get(name) == expected, f"{key} holds {name!r} as set",
+              done, values)
 
     def standin_calls(self):
         log = self.drive_c("windows", "tarnwell-standins.log")
