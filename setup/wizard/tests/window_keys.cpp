@@ -31,13 +31,13 @@ namespace {
 
 using tarnwell::testing::ScaledLimit;
 
-// The limit of a wait where 32-bit programs run natively; every wait takes it through ScaledLimit.
+// Times where 32-bit programs run natively; every wait and pause takes them through ScaledLimit.
 constexpr DWORD kWaitMilliseconds = 300000;
 constexpr DWORD kPollMilliseconds = 10;
 constexpr int kFailed = 1000;
-// An accelerator presses its button as an animated click, which lands 100 ms after the key; the next
-// key must not overtake it. A pause, not a limit: a longer one would outlast the program's end after
-// the last key.
+// An accelerator presses its button as an animated click, which lands 100 ms after the program took
+// the key; the next key must not overtake it. Where the program runs emulated it takes keys later, so
+// the pause grows like the limits.
 constexpr DWORD kClickMilliseconds = 400;
 
 struct Driven {
@@ -55,7 +55,7 @@ bool WaitFor(const Driven& driven, Test ready)
     const DWORD limit = ScaledLimit(kWaitMilliseconds);
     while (GetTickCount() - start < limit) {
         if (ready()) return true;
-        if (WaitForSingleObject(driven.process, kPollMilliseconds) == WAIT_OBJECT_0) return false;
+        if (WaitForSingleObject(driven.process, ScaledLimit(kPollMilliseconds)) == WAIT_OBJECT_0) return false;
     }
     return false;
 }
@@ -130,7 +130,9 @@ bool Step(const std::wstring& verb, const std::wstring& rest, Driven& driven)
         const SHORT key = VkKeyScanW(wchar_t(towlower(rest[0])));
         if (key == -1) return false;
         Type(driven.target, true, WORD(key & 0xff));
-        return WaitForSingleObject(driven.process, kClickMilliseconds) == WAIT_TIMEOUT;
+        // The program may end meanwhile: Finish ends it, and an end too early leaves the next step undone.
+        WaitForSingleObject(driven.process, ScaledLimit(kClickMilliseconds));
+        return true;
     }
     const auto named = kNamedKeys.find(rest);
     if (verb != L"key" || named == kNamedKeys.end()) return false;
