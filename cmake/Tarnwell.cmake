@@ -9,7 +9,24 @@ get_filename_component(tarnwell_parent ${CMAKE_BINARY_DIR} DIRECTORY)
 set(TARNWELL_BUILD_ROOT ${tarnwell_parent})
 set(TARNWELL_WINE ${CMAKE_SOURCE_DIR}/scripts/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TARNWELL_WINE})
-set(TARNWELL_TEST_TIMEOUT 300 CACHE STRING "seconds a test may take")
+set(TARNWELL_TEST_TIMEOUT 300 CACHE STRING "seconds a test may take where 32-bit programs run natively")
+# The tests' limits are chosen where 32-bit programs run natively; where they run slower (emulated),
+# every limit grows by this figure, which scripts/test measures (scripts/lib/wine.sh).
+set(TARNWELL_TIME_SCALE 1 CACHE STRING "how many times as long 32-bit programs take here as 64-bit ones")
+if(TARNWELL_TIME_SCALE MATCHES "^[0-9]+\\.[0-9]$")
+    string(REPLACE "." "" tarnwell_scale_tenths "${TARNWELL_TIME_SCALE}")
+elseif(TARNWELL_TIME_SCALE MATCHES "^[0-9]+$")
+    set(tarnwell_scale_tenths "${TARNWELL_TIME_SCALE}0")
+else()
+    message(FATAL_ERROR "TARNWELL_TIME_SCALE is a number with at most one decimal, not ${TARNWELL_TIME_SCALE}")
+endif()
+
+# tarnwell_test_timeout(SECONDS TEST...): the tests may take SECONDS where 32-bit programs run
+# natively, and that many times TARNWELL_TIME_SCALE here.
+function(tarnwell_test_timeout seconds)
+    math(EXPR scaled "(${seconds} * ${tarnwell_scale_tenths} + 9) / 10")
+    set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${scaled})
+endfunction()
 
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 # The static runtime keeps every deliverable free of MinGW's own DLLs.
@@ -41,6 +58,7 @@ endfunction()
 
 set(TARNWELL_TEST_ENVIRONMENT
     TARNWELL_BUILD=${TARNWELL_BUILD_ROOT}
+    TARNWELL_TIME_SCALE=${TARNWELL_TIME_SCALE}
     WINEPREFIX=${TARNWELL_BUILD_ROOT}/wineprefix
     PYTHONPATH=${CMAKE_SOURCE_DIR}/testing
     PYTHONDONTWRITEBYTECODE=1)
@@ -49,8 +67,8 @@ set(TARNWELL_TEST_ENVIRONMENT
 function(tarnwell_test_properties name)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     string(REGEX REPLACE "/.*" "" folder "${rel}")
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${TARNWELL_TEST_TIMEOUT} LABELS ${folder}
-        ENVIRONMENT "${TARNWELL_TEST_ENVIRONMENT}")
+    set_tests_properties(${name} PROPERTIES LABELS ${folder} ENVIRONMENT "${TARNWELL_TEST_ENVIRONMENT}")
+    tarnwell_test_timeout(${TARNWELL_TEST_TIMEOUT} ${name})
 endfunction()
 
 # tarnwell_gtest(NAME SOURCES ... [LIBS ...]): a GoogleTest program run under Wine.

@@ -1,6 +1,7 @@
 #include "bellwick_shared.h"
 #include "fake/launch.h"
 #include "fake/version_info.h"
+#include "limits/time_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,14 @@ constexpr DWORD kDriveG = 1u << 6;
 
 HWND FindBellwickWindow(const Process& process)
 {
-    for (int i = 0; i < 500 && process.Wait(0) == STILL_ACTIVE; ++i) {
-        if (HWND window = FindWindowExW(HWND_MESSAGE, nullptr, L"ORVBellwickMessageClass", nullptr)) return window;
-        Sleep(20);
-    }
-    return nullptr;
+    HWND window = nullptr;
+    tarnwell::testing::PollUntil(
+        [&] {
+            window = FindWindowExW(HWND_MESSAGE, nullptr, L"ORVBellwickMessageClass", nullptr);
+            return window || process.Wait(0) != STILL_ACTIVE;
+        },
+        10000, 20);
+    return window;
 }
 
 // One broadcast as a receiver sees it.
@@ -65,14 +69,14 @@ protected:
         process_ = LaunchWithDll(L"\"" BELLWICK_EXE L"\"", BesideMe(L"bellwick_fake.dll"));
         window_ = FindBellwickWindow(process_);
         ASSERT_NE(window_, nullptr);
-        for (int i = 0; i < 500 && state_->timerPeriod == 0; ++i) Sleep(10);
+        tarnwell::testing::PollUntil([&] { return state_->timerPeriod != 0; }, 5000, 10);
     }
 
     void TearDown() override
     {
         if (window_) {
             PostMessageW(window_, WM_CLOSE, 0, 0);
-            EXPECT_EQ(process_.Wait(30000), 0u);
+            EXPECT_EQ(process_.Wait(tarnwell::testing::ScaledLimit(30000)), 0u);
         }
         if (state_) UnmapViewOfFile(state_);
         if (mapping_) CloseHandle(mapping_);
@@ -171,7 +175,7 @@ TEST(Bellwick, TheRealProgramEndsWithZeroOnClose)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(process.Wait(200), STILL_ACTIVE);
     PostMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(process.Wait(30000), 0u);
+    EXPECT_EQ(process.Wait(tarnwell::testing::ScaledLimit(30000)), 0u);
 }
 
 TEST(Bellwick, IsA32BitWindowsProgramWithItsVersionResource)

@@ -12,6 +12,7 @@ import sys
 import unittest
 import uuid
 
+from harness.limits import scaled
 from harness.paths import WINE, windows_path
 
 EXE, HERE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
@@ -123,7 +124,7 @@ class Zridxgen(unittest.TestCase):
             done = subprocess.run([WINE, os.path.join(HERE, "launch_with_fake.exe"),
                                    windows_path(os.path.join(HERE, "zridxgen_fake.dll")),
                                    windows_path(os.path.join(HERE, "mount-" + mount)), command],
-                                  env=env, stdout=out, stderr=subprocess.DEVNULL, timeout=120)
+                                  env=env, stdout=out, stderr=subprocess.DEVNULL, timeout=scaled(120))
         with open(output, "rb") as out:
             return done.returncode, out.read().decode("latin-1").replace("\r\n", "\n")
 

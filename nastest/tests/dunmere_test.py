@@ -5,6 +5,7 @@ import sys
 import tempfile
 import shutil
 
+from harness.limits import scaled
 from harness.daemon import Peer
 from harness.paths import WINE, windows_path
 
@@ -24,7 +25,7 @@ def run(program, base):
                 "5 " + long_word, "18 hello there high", "26", "-1", "3", "x", ""])
             before = len(os.listdir(nas.spool))
             out = subprocess.run([WINE, program], input=script.encode(), env=nas.environment(),
-                                 stdout=subprocess.PIPE, timeout=240).stdout.decode("utf-8", "replace")
+                                 stdout=subprocess.PIPE, timeout=scaled(240)).stdout.decode("utf-8", "replace")
             out = out.replace("\r\n", "\n")  # the console runtime writes text mode
             requests = len(os.listdir(nas.spool)) - before
             with open(os.path.join(work, "dunmere.log"), "rb") as f:

@@ -7,6 +7,7 @@ import filecmp
 import os
 import subprocess
 
+from harness.limits import scaled
 from harness.daemon import Peer
 from harness.paths import WINE
 from harness.prefix import Prefix, check
@@ -61,7 +62,7 @@ def nas_session(prefix, options):
     with Peer(options.nas, work) as nas:
         script = "\n".join(["2 %s1 admin nas-pass" % options.nas, "6", "3", "x", ""])
         out = subprocess.run([WINE, program], input=script.encode(), env=nas.environment(),
-                             stdout=subprocess.PIPE, cwd=prefix.host(FOLDER), timeout=240).stdout
+                             stdout=subprocess.PIPE, cwd=prefix.host(FOLDER), timeout=scaled(240)).stdout
     out = out.decode("utf-8", "replace").replace("\r\n", "\n")
     at = 0
     for text in ["\nLogIn success.", "\nEnumerateZFSVolumes Passed.\n Volume[1]:[vol1]", "\nLogOut Passed.",

@@ -32,6 +32,8 @@ build_tree() {
 	mapfile -t options <<<"$text"
 	[ -n "$text" ] || options=()
 	mkdir -p "$(dirname "$dir")"
+	# scripts/test measures it; a plain build keeps the figure that the last test run measured.
+	[ -z "${TARNWELL_TIME_SCALE:-}" ] || options+=("-DTARNWELL_TIME_SCALE=$TARNWELL_TIME_SCALE")
 	# Configured every time: the 32-bit tree packs files of the 64-bit one, which it can only see once
 	# they exist.
 	cmake -G Ninja -S "$ROOT" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-$arch.cmake" \

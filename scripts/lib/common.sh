@@ -9,15 +9,32 @@ JOBS=${JOBS:-$(nproc)}
 say() { printf '%s\n' "$*" >&2; }
 die() { say "error: $*"; exit 1; }
 
+# Runs a command with its streams led nowhere and prints the microseconds it took; fails when it does.
+microseconds() {
+	local start=${EPOCHREALTIME/./}
+	"$@" </dev/null >/dev/null 2>&1 || die "$* failed"
+	echo $((${EPOCHREALTIME/./} - start))
+}
+
+# The median of the numbers on standard input, one a line.
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
 as_root() {
 	if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Installs the Debian packages that are not installed yet; names may carry an architecture.
+# Installs the Debian packages that are not installed yet; names may carry an architecture. A package
+# found installed is not asked about again until dpkg's status changes: scripts/wine needs six, and a
+# test run calls it many times.
 need_packages() {
-	local missing=() p
+	local missing=() p seen=$CACHE_DIR/installed
 	for p in "$@"; do
-		dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+		[ "$seen/$p" -nt /var/lib/dpkg/status ] && continue
+		if dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+			mkdir -p "$seen" && touch "$seen/$p"
+		else
+			missing+=("$p")
+		fi
 	done
 	[ ${#missing[@]} -eq 0 ] && return 0
 	if [[ " ${missing[*]}" == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then

@@ -9,10 +9,14 @@ wine_select_loader() {
 		WINE=/usr/lib/wine/wine64
 		WINESERVER=/usr/lib/wine/wineserver64
 	else
-		local tree
-		tree=$(cached winetree)
-		WINE=$tree/usr/lib/wine/wine64
-		WINESERVER=$tree/usr/lib/wine/wineserver
+		# Looked up once a run (it asks the package indexes): the scripts and tests that the run
+		# starts inherit the tree.
+		if [ -z "${TARNWELL_WINETREE:-}" ]; then
+			TARNWELL_WINETREE=$(cached winetree)
+			export TARNWELL_WINETREE
+		fi
+		WINE=$TARNWELL_WINETREE/usr/lib/wine/wine64
+		WINESERVER=$TARNWELL_WINETREE/usr/lib/wine/wineserver
 	fi
 	# A prefix of 32-bit Windows is run by the 32-bit loader beside the 64-bit one.
 	if [ "${WINEARCH:-}" = win32 ]; then
@@ -61,20 +65,20 @@ wine_display() {
 wine_adapters() {
 	local out=$1 src
 	need_packages gcc-mingw-w64-i686
-	mkdir -p "$out"
+	[ -d "$out" ] || mkdir -p "$out"
 	for src in "$ROOT"/testing/adapters/*.c; do
-		local exe
-		exe=$out/$(basename "$src" .c).exe
+		local name=${src##*/}
+		local exe=$out/${name%.c}.exe
 		[ "$exe" -nt "$src" ] && continue
 		i686-w64-mingw32-gcc-win32 -O2 -s -static -municode -Wall -Werror -o "$exe" "$src" -lshlwapi ||
 			die "building the adapter $src failed"
 	done
 }
 
-# Makes the prefix on first use and puts the adapters in place.
+# Makes the prefix on first use, puts the adapters in place and starts its server.
 wine_prefix() {
 	export WINEPREFIX=${WINEPREFIX:-$BUILD_DIR/wineprefix}
-	mkdir -p "$(dirname "$WINEPREFIX")"
+	[ -d "${WINEPREFIX%/*}" ] || mkdir -p "$(dirname "$WINEPREFIX")"
 	exec {pfd}>"$WINEPREFIX.lock"
 	flock "$pfd"
 	if [ ! -e "$WINEPREFIX/.tarnwell-ready" ]; then
@@ -105,13 +109,18 @@ wine_prefix() {
 		# needs; the tests get a server of their own.
 		"$WINESERVER" -k 2>/dev/null || true
 	fi
-	local adapters=$BUILD_DIR/adapters d exe
+	# A mark newer than every adapter says that the prefix has them all.
+	local adapters=$BUILD_DIR/adapters d exe placed=$WINEPREFIX/.tarnwell-adapters
 	wine_adapters "$adapters"
 	for exe in "$adapters"/*.exe; do
+		[ "$placed" -nt "$exe" ] && continue
 		for d in windows windows/system32 windows/syswow64; do
 			cmp -s "$exe" "$WINEPREFIX/drive_c/$d/$(basename "$exe")" || cp "$exe" "$WINEPREFIX/drive_c/$d/"
 		done
+		rm -f "$placed"
 	done
+	[ -e "$placed" ] || touch "$placed"
+	wine_start_server
 	flock -u "$pfd"
 }
 
@@ -128,19 +137,42 @@ wine_setup() {
 	export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winedbg.exe=d}
 	wine_display
 	wine_prefix
-	wine_start_server
+}
+
+# Debian's Wine keeps a prefix's server socket in a folder that the first server made in $TMPDIR (or
+# /tmp) and named in the prefix's "wineserver" file; inside it, in a folder named after the prefix's
+# device and inode. A server that ends removes its socket. (One that is killed leaves it behind; the
+# next Wine program then starts a server itself.)
+wine_server_running() {
+	local record=$WINEPREFIX/wineserver name dev inode socket
+	[ -f "$record" ] || return 1
+	read -r name <"$record" || [ -n "$name" ] || return 1
+	read -r dev inode < <(stat -L -c '%d %i' "$WINEPREFIX") || return 1
+	printf -v socket '%s/%s/server-%x-%x/socket' "${TMPDIR:-/tmp}" "$name" "$dev" "$inode"
+	[ -S "$socket" ]
 }
 
 # A prefix's first program starts Wine's own background processes, which inherit its standard
 # streams and outlive it: whoever reads those streams would wait until the server ends. So they are
-# started by a program of our own whose streams lead nowhere.
+# started by a program of our own whose streams lead nowhere. Called with the prefix locked, so that
+# a second caller finds them running.
 wine_start_server() {
-	local id socket
-	id=$(stat -c '%d %i' "$WINEPREFIX")
-	socket=/tmp/.wine-$(id -u)/server-$(printf '%x-%x' $id)/socket
-	[ -S "$socket" ] && return 0
-	"$WINESERVER" -p30 </dev/null >/dev/null 2>&1 || true
-	"$WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true
+	wine_server_running && return 0
+	"$WINESERVER" -p30 </dev/null >/dev/null 2>&1 {pfd}>&- || true
+	"$WINE" cmd /c exit </dev/null >/dev/null 2>&1 {pfd}>&- || true
+}
+
+# How many times slower this machine runs a 32-bit Windows program than a 64-bit one, which Wine
+# always runs natively: the medians of five starts of each kind of cmd, to one decimal, at least 1.
+# Where the 32-bit loader is emulated, the tests' limits grow by this figure.
+wine_time_scale() {
+	local wide=() narrow=() _
+	for _ in 1 2 3 4 5; do
+		wide+=("$(microseconds "$WINE" cmd /c exit)")
+		narrow+=("$(microseconds "$WINE" 'C:\windows\syswow64\cmd.exe' /c exit)")
+	done
+	awk -v w="$(printf '%s\n' "${wide[@]}" | median)" -v n="$(printf '%s\n' "${narrow[@]}" | median)" \
+		'BEGIN { s = n / w; printf "%.1f\n", s < 1 ? 1 : s }'
 }
 
 # Ends the Wine servers of the build's prefixes and the virtual display, and removes the prefixes

@@ -7,6 +7,7 @@ import subprocess
 import sys
 import tempfile
 
+from harness.limits import scaled
 from harness.paths import BUILD, WINE, windows_path, wineserver
 
 
@@ -56,13 +57,13 @@ class Prefix:
         subprocess.run([wineserver(), *args], env=self.env, check=False)
 
     def run_wine(self, command, timeout=600, env=None):
-        """Runs a command under Wine; `env` adds to the prefix's variables, and one given as None is
-        left out."""
+        """Runs a command under Wine for at most `timeout` seconds (scaled to this machine); `env` adds
+        to the prefix's variables, and one given as None is left out."""
         merged = {name: value for name, value in dict(self.env, **(env or {})).items() if value is not None}
         # Files, not pipes: a server or service that the command starts keeps inherited pipes open.
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
             code = subprocess.run([WINE, *command], env=merged, stdin=subprocess.DEVNULL,
-                                  stdout=out, stderr=err, timeout=timeout).returncode
+                                  stdout=out, stderr=err, timeout=scaled(timeout)).returncode
             out.seek(0)
             err.seek(0)
             return Result(code, out.read().decode("utf-8", "replace"), err.read().decode("utf-8", "replace"))
@@ -98,19 +99,41 @@ class Prefix:
 
     def registry(self, key, view="32"):
         """The values of `key` as a dict (name "" for the default value), or None when it is missing. The
-        view is the 32-bit one, in which the setup program works, unless another is named."""
+        view is the 32-bit one, in which the setup program works, unless another is named. A read that
+        fails although the key is there fails the test."""
         with tempfile.TemporaryDirectory() as folder:
             out = os.path.join(folder, "key.reg")
             done = self.run_wine(["reg", "export", key, windows_path(out), "/y", "/reg:" + view])
             if done.code != 0 or not os.path.exists(out):
+                check(self.missing(key, view), f"the registry read of {key} failed", done)
                 return None
             with open(out, "rb") as exported:
                 raw = exported.read()
         text = raw.decode("utf-16") if raw[:2] == b"\xff\xfe" else raw.decode("utf-8", "replace")
         return parse_export(text, key)
 
+    def missing(self, key, view):
+        """Whether `key` is absent: its parent lists no such subkey, or is absent itself. reg.exe exits with
+        1 for a missing key and for any other failure alike, in the user's language."""
+        parent = key.rpartition("\\")[0]
+        if not parent:
+            return False
+        done = self.reg("query", parent, view=view)
+        if done.code != 0:
+            return self.missing(parent, view)
+        return expand_root(key).lower() not in {line.strip().lower() for line in done.out.splitlines()}
+
     def reg(self, *args, view="32"):
         return self.run_wine(["reg", *args, "/reg:" + view])
+
+    def set_value(self, key, name, data, kind="REG_SZ", view="32"):
+        """Sets a value (name "" for the default value) and checks that it reads back as set."""
+        done = self.reg("add", key, *(["/ve"] if name == "" else ["/v", name]), "/t", kind, "/d", str(data), "/f",
+                        view=view)
+        values = self.registry(key, view=view)
+        expected = int(data) if kind == "REG_DWORD" else data
+        check(done.code == 0 and values is not None and values.get(name) == expected, f"{key} holds {name!r} as set",
+              done, values)
 
     def standin_calls(self):
         log = self.drive_c("windows", "tarnwell-standins.log")

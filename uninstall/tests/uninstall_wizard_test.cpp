@@ -67,10 +67,10 @@ public:
                 break;
             }
         }
-        QTRY_VERIFY_WITH_TIMEOUT(wizard_->currentId() != before || !wizard_->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(wizard_->currentId() != before || !wizard_->isVisible(), pageWait());
         visited_ << wizard_->currentId();
         if (wizard_->currentId() == ProgressPageId) {
-            QTRY_VERIFY_WITH_TIMEOUT(wizard_->currentId() == ConclusionPageId, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(wizard_->currentId() == ConclusionPageId, pageWait());
             visited_ << ConclusionPageId;
         }
     }
@@ -157,7 +157,7 @@ void UninstallWizardTest::modifyRestoresFeaturesAndLanguage()
                        "OMIT=MOUNT", "OMIT=UNINSTALLER", "ADD=DIAGNOSTICS"}));
     Driver driver;
     QCOMPARE(currentLanguage, QString("de_DE"));
-    QTRY_COMPARE(driver.wizard().windowTitle(), QString("Orvenda Wartungsassistent"));
+    QTRY_COMPARE_WITH_TIMEOUT(driver.wizard().windowTitle(), QString("Orvenda Wartungsassistent"), pageWait());
     QCOMPARE(driver.page<ModePage>(ModePageId)->repairButton()->text(), QString("&Reparieren"));
     driver.page<ModePage>(ModePageId)->modifyButton()->setChecked(true);
     driver.forward();
@@ -279,7 +279,7 @@ void UninstallWizardTest::everyPageFitsItsTexts()
         if (id == ConclusionPageId) break;
         if (id == ProgressPageId) {
             fakeengine::release();
-            QTRY_COMPARE(driver.wizard().currentId(), int(ConclusionPageId));
+            QTRY_COMPARE_WITH_TIMEOUT(driver.wizard().currentId(), int(ConclusionPageId), pageWait());
             continue;
         }
         if (id == FeaturesPageId)
@@ -288,7 +288,7 @@ void UninstallWizardTest::everyPageFitsItsTexts()
         QTest::mouseClick(driver.wizard().button(driver.wizard().currentPage()->isCommitPage() ? QWizard::CommitButton
                                                                                                : QWizard::NextButton),
                           Qt::LeftButton);
-        QTRY_VERIFY(driver.wizard().currentId() != id);
+        QTRY_VERIFY_WITH_TIMEOUT(driver.wizard().currentId() != id, pageWait());
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));

@@ -10,6 +10,7 @@ import sys
 import tempfile
 import unittest
 
+from harness.limits import scaled
 from harness.daemon import Peer
 from harness.paths import WINE
 
@@ -30,7 +31,7 @@ class NasVolumes(unittest.TestCase):
     def run_example(self, password):
         env = dict(self.nas.environment(), WINEPATH=DIST, NAS_PASSWORD=password)
         return subprocess.run([WINE, EXAMPLE, BASE + "1", "admin"], env=env, capture_output=True,
-                              text=True, timeout=120)
+                              text=True, timeout=scaled(120))
 
     def test_lists_the_volume_and_logs_out(self):
         run = self.run_example("nas-pass")

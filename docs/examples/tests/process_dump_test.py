@@ -11,6 +11,7 @@ import sys
 import tempfile
 import unittest
 
+from harness.limits import scaled
 from harness.paths import WINE, windows_path
 
 PYTHON, EXAMPLE, DIST = sys.argv[1:4]
@@ -23,7 +24,7 @@ class ProcessDump(unittest.TestCase):
 
     def run_example(self, dump):
         return subprocess.run([WINE, PYTHON, windows_path(EXAMPLE), windows_path(dump)], capture_output=True,
-                              text=True, timeout=120, env=dict(os.environ, PYTHONPATH=DIST))
+                              text=True, timeout=scaled(120), env=dict(os.environ, PYTHONPATH=DIST))
 
     def test_lists_itself_and_dumps_once(self):
         dump = os.path.join(self.work, "python.dmp")

@@ -12,6 +12,7 @@ import sys
 import tempfile
 import unittest
 
+from harness.limits import scaled
 from harness.paths import WINE, windows_path
 
 EXAMPLE, DIST, LISTER_SOURCE = sys.argv[1:4]
@@ -31,7 +32,7 @@ class UdfImage(unittest.TestCase):
 
     def run_example(self, sources):
         return subprocess.run([WINE, EXAMPLE, windows_path(self.image)] + [windows_path(s) for s in sources],
-                              capture_output=True, text=True, timeout=120, env=dict(os.environ, WINEPATH=DIST))
+                              capture_output=True, text=True, timeout=scaled(120), env=dict(os.environ, WINEPATH=DIST))
 
     def test_image_holds_the_folder_and_both_files(self):
         run = self.run_example(self.sources)

@@ -1,6 +1,8 @@
 // await_window TITLE COMMANDLINE: starts COMMANDLINE with this program's standard streams, waits for
 // a visible window of it titled TITLE and closes it. Exits with the program's exit code once it has
-// ended, or with 1000 when no such window showed within two minutes (the program is then ended).
+// ended, or with 1000 when no such window showed within two minutes, scaled to this machine's speed
+// (the program is then ended).
+#include "limits/time_scale.h"
 #include "owner.h"
 #include "windows/program_window.h"
 
@@ -20,13 +22,15 @@ int wmain(int argc, wchar_t** argv)
     const tarnwell::KernelHandle process(started.hProcess);
     const tarnwell::KernelHandle thread(started.hThread);
     HWND found = nullptr;
-    for (int wait = 0; wait < 1200 && !found; ++wait) {
+    const DWORD start = GetTickCount();
+    const DWORD limit = tarnwell::testing::ScaledLimit(120000);
+    while (!found && GetTickCount() - start < limit) {
         if (WaitForSingleObject(process.get(), 100) == WAIT_OBJECT_0) break;
         found = tarnwell::testing::FindProgramWindow(started.dwProcessId, argv[1]);
     }
     DWORD code = 1000;
     if (found) PostMessageW(found, WM_CLOSE, 0, 0);
-    if (found && WaitForSingleObject(process.get(), 60000) == WAIT_OBJECT_0) {
+    if (found && WaitForSingleObject(process.get(), tarnwell::testing::ScaledLimit(60000)) == WAIT_OBJECT_0) {
         GetExitCodeProcess(process.get(), &code);
     } else {
         TerminateProcess(process.get(), 1000);

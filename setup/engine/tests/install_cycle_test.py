@@ -7,6 +7,7 @@ import shutil
 import subprocess
 import time
 
+from harness.limits import scaled
 from harness.prefix import Prefix, arguments, check, read_text
 
 FOLDER = "C:\\Program Files\\Tarn wéll=1\\Zürich"
@@ -26,7 +27,7 @@ def install_killed_half_way(prefix):
     setup = prefix.start_setup(*INSTALL)
     # The mount component comes after the service: kill the run while it unpacks.
     sign = os.path.join(target, "zrmntwiz_de.sres")
-    deadline = time.time() + 300
+    deadline = time.time() + scaled(300)
     while not os.path.exists(sign) and setup.poll() is None and time.time() < deadline:
         time.sleep(0.05)
     check(setup.poll() is None, "the install was still running when it was killed")
@@ -97,11 +98,11 @@ def uninstaller_reads_saved_line(prefix, helpers):
           result)
     # One character more does not fit: the failed read is reported and the line counts as empty.
     saved = prefix.registry(PRODUCT_KEY)["InstallString"]
-    prefix.reg("add", PRODUCT_KEY, "/v", "InstallString", "/d", saved + "x", "/f")
+    prefix.set_value(PRODUCT_KEY, "InstallString", saved + "x")
     result = prefix.run_wine([await_window, "Orvenda Maintenance Wizard", f'"{uninstaller}"'])
     check(result.code == 0 and "\r\n(135)RegQueryValueEx(hKey, Name, 0, &Type, Data, &Size):  " in result.err,
           "a longer line fails to read, with the report of a failed read", result)
-    prefix.reg("add", PRODUCT_KEY, "/v", "InstallString", "/d", saved, "/f")
+    prefix.set_value(PRODUCT_KEY, "InstallString", saved)
 
 
 def longer_line_refused(prefix):
@@ -125,7 +126,7 @@ def service_running(prefix):
 
 def upgrade_over_file_in_use(prefix, helpers):
     target = prefix.host(FOLDER)
-    prefix.reg("add", SERVICE_KEY, "/v", "Description", "/d", "kept setting", "/f", view="64")
+    prefix.set_value(SERVICE_KEY, "Description", "kept setting", view="64")
     library = os.path.join(target, "zrimageapi.dll")
     with open(library, "w", newline="") as old:
         old.write("the release before\r\n")
@@ -159,12 +160,12 @@ def hand_over(prefix, payload):
     shutil.copyfile(uninstaller, uninstaller + ".kept")
     shutil.copyfile(os.path.join(payload, "standin_program.exe"), uninstaller)
     saved = (prefix.registry(PRODUCT_KEY) or {})["InstallString"]
-    prefix.reg("add", PRODUCT_KEY, "/v", "InstallString", "/d", "'TarnwellTenvo' " + saved, "/f")
+    prefix.set_value(PRODUCT_KEY, "InstallString", "'TarnwellTenvo' " + saved)
     prefix.forget_standin_calls()
     result = prefix.setup()
     check(result.code == 0 and result.debug == "", "the hand-over shows nothing", result)
     # The uninstaller is not waited for.
-    deadline = time.time() + 30
+    deadline = time.time() + scaled(30)
     while not prefix.standin_calls() and time.time() < deadline:
         time.sleep(0.2)
     calls = prefix.standin_calls()

@@ -2,6 +2,7 @@
 // extract pass leaves the agreements and the diagnostic tool in the work folder and stores its
 // result, and the diagnostic thread starts that tool in its pre-install mode without waiting.
 #include "globals.h"
+#include "limits/time_scale.h"
 #include "threads.h"
 
 #include <windows.h>
@@ -36,7 +37,7 @@ TEST(Threads, ExtractPassThenTheDiagnosticTool)
     *installArguments << QStringLiteral("TarnwellSetup.exe") << QStringLiteral("Extract");
     InstallThread extract;
     extract.start(QThread::InheritPriority);
-    ASSERT_TRUE(extract.wait(600000));
+    ASSERT_TRUE(extract.wait(tarnwell::testing::ScaledLimit(600000)));
     EXPECT_EQ(installResult, 0);
     const std::wstring work = Temp() + L"\\OrvendaSetup";
     EXPECT_NE(GetFileAttributesW((work + L"\\EULA\\en\\EULA.htm").c_str()), INVALID_FILE_ATTRIBUTES);
@@ -46,12 +47,14 @@ TEST(Threads, ExtractPassThenTheDiagnosticTool)
     const size_t before = StandinLog().size();
     KQDiagThread diagnostic;
     diagnostic.start(QThread::InheritPriority);
-    ASSERT_TRUE(diagnostic.wait(60000));
+    ASSERT_TRUE(diagnostic.wait(tarnwell::testing::ScaledLimit(60000)));
     std::string calls;
-    for (int i = 0; i < 300 && calls.find("--preinstall") == std::string::npos; ++i) {
-        Sleep(100);
-        calls = StandinLog().substr(before);
-    }
+    tarnwell::testing::PollUntil(
+        [&] {
+            calls = StandinLog().substr(before);
+            return calls.find("--preinstall") != std::string::npos;
+        },
+        30000, 100);
     EXPECT_NE(calls.find("kqdiagnostic.exe\" --preinstall|"), std::string::npos) << calls;
 }
 

@@ -14,7 +14,7 @@ SNAPSHOT_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Services\\orvvsm"
 
 
 def pretend(prefix, version):
-    prefix.reg("add", VERSION_KEY, "/v", "Version", "/d", version, "/f", view="64")
+    prefix.set_value(VERSION_KEY, "Version", version, view="64")
 
 
 def start_menu_file(prefix, name):
@@ -77,7 +77,7 @@ def conflicting_driver(prefix):
         check(not os.path.exists(prefix.drive_c("conflict")), "nothing is installed")
         # FORCE=Yes installs all the same and disables the other vendor's driver until the uninstall.
         snapman = "HKLM\\SYSTEM\\CurrentControlSet\\Services\\snapman"
-        prefix.reg("add", snapman, "/v", "Start", "/t", "REG_DWORD", "/d", "1", "/f", view="64")
+        prefix.set_value(snapman, "Start", 1, kind="REG_DWORD", view="64")
         result = prefix.setup("Install", "IACCEPT=ORVENDA.EULA", "TARGET=C:\\conflict", "FORCE=Yes")
         check(result.code == 0, "FORCE=Yes installs", result)
         check((prefix.registry(snapman, view="64") or {}).get("Start") == 4, "the driver is disabled")
@@ -92,9 +92,9 @@ def conflicting_driver(prefix):
 def windows_8(prefix):
     pretend(prefix, "win8")
     # Windows 8 has its own .vhdx class; here it starts without a program, and with a user's choice.
-    prefix.reg("add", "HKLM\\SOFTWARE\\Classes\\.vhdx", "/ve", "/d", "", "/f", view="64")
+    prefix.set_value("HKLM\\SOFTWARE\\Classes\\.vhdx", "", "", view="64")
     choice = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.vhdx"
-    prefix.reg("add", choice + "\\UserChoice", "/v", "Progid", "/d", "Orvenda.VhdxFile", "/f", view="64")
+    prefix.set_value(choice + "\\UserChoice", "Progid", "Orvenda.VhdxFile", view="64")
     result = prefix.setup("Install", "IACCEPT=ORVENDA.EULA", "TARGET=" + FOLDER, "LANG=en")
     check(result.code == 0, "the install on Windows 8 completes", result)
     verbs = prefix.registry("HKCR\\Applications\\zrmntwiz.exe\\shell\\open\\command", view="64") or {}

@@ -92,13 +92,13 @@ public:
                 break;
             }
         }
-        QTRY_VERIFY_WITH_TIMEOUT(wizard_->currentId() != before || !wizard_->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(wizard_->currentId() != before || !wizard_->isVisible(), pageWait());
         while (wizard_->isVisible() &&
                (wizard_->currentId() == ExtractPageId || wizard_->currentId() == ProgressPageId)) {
             const int id = wizard_->currentId();
             visited_ << id;
             shoot();
-            QTRY_VERIFY_WITH_TIMEOUT(wizard_->currentId() != id, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(wizard_->currentId() != id, pageWait());
         }
         if (wizard_->isVisible()) visited_ << wizard_->currentId();
     }
@@ -420,10 +420,10 @@ void InstallWizardTest::conflictingDriverShowsNotice()
     Driver driver("en_US");
     qputenv("SystemRoot", saved);
     QMessageBox* notice = driver.page<LanguagePage>(LanguagePageId)->compatibilityNotice();
-    QTRY_VERIFY(notice->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), pageWait());
     QCOMPARE(fakeengine::redirectionOff, 0);
     QTest::mouseClick(notice->buttons().first(), Qt::LeftButton);
-    QTRY_VERIFY(!driver.wizard().isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!driver.wizard().isVisible(), pageWait());
     QVERIFY(fakeengine::runs.isEmpty());
 }
 
@@ -498,7 +498,7 @@ void InstallWizardTest::escapeRefusedWhileEngineRuns()
         QVERIFY(!extracting.wizard().isVisible());
         QVERIFY(engineRunning);
         fakeengine::release();
-        QTRY_VERIFY(!engineRunning);
+        QTRY_VERIFY_WITH_TIMEOUT(!engineRunning, pageWait());
         resetState();
     }
     Driver driver("en_US");
@@ -511,7 +511,7 @@ void InstallWizardTest::escapeRefusedWhileEngineRuns()
     driver.wizard().close();
     QVERIFY(driver.wizard().isVisible());
     fakeengine::release();
-    QTRY_COMPARE(driver.wizard().currentId(), int(RebootPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(driver.wizard().currentId(), int(RebootPageId), pageWait());
     QTest::keyClick(&driver.wizard(), Qt::Key_Escape);
     QVERIFY(!driver.wizard().isVisible());
 }
@@ -523,7 +523,7 @@ void InstallWizardTest::restartPageRequestsRestart()
         Driver driver("en_US");
         driver.walk([&](int id) { acceptAgreement(driver.wizard(), id); }, RebootPageId);
         auto* page = driver.page<RebootPage>(RebootPageId);
-        QTRY_VERIFY(page->notice()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(page->notice()->isVisible(), pageWait());
         QVERIFY(page->restartNowButton()->isChecked());
         QVERIFY(!driver.wizard().button(QWizard::BackButton)->isEnabled());
         page->restartLaterButton()->setChecked(!now);
@@ -606,7 +606,7 @@ void InstallWizardTest::everyPageFitsItsTexts()
         driver.shoot();
         if (id == ExtractPageId || id == ProgressPageId) {
             fakeengine::release();
-            QTRY_VERIFY(driver.wizard().currentId() != id);
+            QTRY_VERIFY_WITH_TIMEOUT(driver.wizard().currentId() != id, pageWait());
             continue;
         }
         if (id == FeaturesPageId)
@@ -616,7 +616,7 @@ void InstallWizardTest::everyPageFitsItsTexts()
         QAbstractButton* next = driver.wizard().button(
             driver.wizard().currentPage()->isCommitPage() ? QWizard::CommitButton : QWizard::NextButton);
         QTest::mouseClick(next, Qt::LeftButton);
-        QTRY_VERIFY(driver.wizard().currentId() != id);
+        QTRY_VERIFY_WITH_TIMEOUT(driver.wizard().currentId() != id, pageWait());
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));

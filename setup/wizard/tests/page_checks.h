@@ -1,10 +1,18 @@
-// Checks that both wizards' tests make on a shown page.
+// Checks that both wizards' tests make on a shown page, and how long they wait for one.
 #pragma once
+
+#include "limits/time_scale.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QStringList>
 #include <QWizard>
+
+// How long a page may take to react or to move on: Qt's own five seconds, scaled to this machine.
+inline int pageWait()
+{
+    return int(tarnwell::testing::ScaledLimit(5000));
+}
 
 // The widgets of the current page, and the wizard's buttons, that cannot show their whole text.
 inline QStringList clippedTexts(QWizard& wizard)

@@ -8,8 +8,10 @@
 //                 started after it to start and to end (the wizard's engine thread)
 //   idle
 // The pages that run the engine move on by themselves when its thread ends, so a script waits for
-// that thread instead of for a time. Prints and returns the program's exit code once it has ended;
-// 1000 when a step could not be done or the program did not end (the step is named on standard error).
+// that thread instead of for a time. Every wait is given up after a limit scaled to this machine's
+// speed (testing/limits). Prints and returns the program's exit code once it has ended; 1000 when a
+// step could not be done or the program did not end (the step is named on standard error).
+#include "limits/time_scale.h"
 #include "owner.h"
 #include "text.h"
 #include "windows/program_window.h"
@@ -27,11 +29,15 @@
 
 namespace {
 
+using tarnwell::testing::ScaledLimit;
+
+// Times where 32-bit programs run natively; every wait and pause takes them through ScaledLimit.
 constexpr DWORD kWaitMilliseconds = 300000;
 constexpr DWORD kPollMilliseconds = 10;
 constexpr int kFailed = 1000;
-// An accelerator presses its button as an animated click, which lands 100 ms after the key; the next
-// key must not overtake it.
+// An accelerator presses its button as an animated click, which lands 100 ms after the program took
+// the key; the next key must not overtake it. Where the program runs emulated it takes keys later, so
+// the pause grows like the limits.
 constexpr DWORD kClickMilliseconds = 400;
 
 struct Driven {
@@ -46,9 +52,10 @@ template <typename Test>
 bool WaitFor(const Driven& driven, Test ready)
 {
     const DWORD start = GetTickCount();
-    while (GetTickCount() - start < kWaitMilliseconds) {
+    const DWORD limit = ScaledLimit(kWaitMilliseconds);
+    while (GetTickCount() - start < limit) {
         if (ready()) return true;
-        if (WaitForSingleObject(driven.process, kPollMilliseconds) == WAIT_OBJECT_0) return false;
+        if (WaitForSingleObject(driven.process, ScaledLimit(kPollMilliseconds)) == WAIT_OBJECT_0) return false;
     }
     return false;
 }
@@ -123,7 +130,9 @@ bool Step(const std::wstring& verb, const std::wstring& rest, Driven& driven)
         const SHORT key = VkKeyScanW(wchar_t(towlower(rest[0])));
         if (key == -1) return false;
         Type(driven.target, true, WORD(key & 0xff));
-        return WaitForSingleObject(driven.process, kClickMilliseconds) == WAIT_TIMEOUT;
+        // The program may end meanwhile: Finish ends it, and an end too early leaves the next step undone.
+        WaitForSingleObject(driven.process, ScaledLimit(kClickMilliseconds));
+        return true;
     }
     const auto named = kNamedKeys.find(rest);
     if (verb != L"key" || named == kNamedKeys.end()) return false;
@@ -173,7 +182,7 @@ int wmain(int argc, wchar_t** argv)
         std::fprintf(stderr, "done: %ls\n", line.c_str());
     }
     DWORD code = kFailed;
-    if (done && WaitForSingleObject(process.get(), kWaitMilliseconds) == WAIT_OBJECT_0) {
+    if (done && WaitForSingleObject(process.get(), ScaledLimit(kWaitMilliseconds)) == WAIT_OBJECT_0) {
         GetExitCodeProcess(process.get(), &code);
     } else {
         if (done) std::fprintf(stderr, "the program did not end\n");

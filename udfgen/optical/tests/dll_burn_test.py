@@ -11,6 +11,7 @@ import subprocess
 import sys
 import tempfile
 
+from harness.limits import scaled
 from harness.paths import windows_path
 
 WINE, PROGRAM = sys.argv[1], sys.argv[2]
@@ -64,7 +65,7 @@ def refused(profile):
     """A disc that the writer refuses: creation reports -23 and the disc is never written."""
     with tempfile.TemporaryDirectory() as folder:
         out = subprocess.run([WINE, PROGRAM, profile, "0", "1", windows_path(folder)],
-                             capture_output=True, text=True, timeout=120)
+                             capture_output=True, text=True, timeout=scaled(120))
         fields = dict(re.findall(r"(\w+)=(\S+)", out.stdout))
         ok = (fields.get("create") == "-23" and fields.get("destroy") == "0" and fields.get("writes") == "0"
               and fields.get("exclusive") == "0" and fields.get("handles") == "0")
@@ -78,7 +79,7 @@ def main():
         with tempfile.TemporaryDirectory() as folder:
             windows = windows_path(folder)
             out = subprocess.run([WINE, PROGRAM, profile, str(formatted), str(incremental), windows],
-                                 capture_output=True, text=True, timeout=120)
+                                 capture_output=True, text=True, timeout=scaled(120))
             line = out.stdout.strip().splitlines()[-1] if out.stdout.strip() else ""
             fields = dict(re.findall(r"(\w+)=(\S+)", line))
             problems = []
