@@ -94,7 +94,7 @@ def upgrade(options, name, kill):
     prefix = Prefix(options, name)
     run(prefix, *INSTALL)
     # What a release before may have left in the product's entry goes with the upgrade.
-    prefix.reg("add", PRODUCT_KEY, "/v", "Comments", "/d", "left by the release before", "/f")
+    prefix.set_value(PRODUCT_KEY, "Comments", "left by the release before")
     prefix.reg("add", STALE_KEY, "/f")
     if kill:
         killed(prefix, "SETUP_KILL_AFTER_LOG", kill, *UPGRADE)
