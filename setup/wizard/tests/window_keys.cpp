@@ -4,27 +4,30 @@
 //   alt L         Alt with the letter L: the accelerator of a button or a radio button, given the
 //                 time its animated click takes
 //   key NAME      enter, space, home, end, up or down
-//   busy          marks the threads the program has now; the next "idle" waits for the first thread
-//                 started after it to start and to end (the wizard's engine thread)
+//   busy          marks the threads that the program's own code has started so far; the next "idle"
+//                 waits for the first such thread started after it to end (the wizard's engine thread)
 //   idle
 // The pages that run the engine move on by themselves when its thread ends, so a script waits for
-// that thread instead of for a time. Every wait is given up after a limit scaled to this machine's
-// speed (testing/limits). Prints and returns the program's exit code once it has ended; 1000 when a
-// step could not be done or the program did not end (the step is named on standard error).
+// that thread instead of for a time. The program runs under this driver as its debugger, which is
+// told of every thread as it starts and ends: an engine pass that is over before "idle" is reached
+// is still seen. Threads that start outside the program's own image (the system's workers) are not
+// counted. Every wait is given up after a limit scaled to this machine's speed (testing/limits).
+// Prints and returns the program's exit code once it has ended; 1000 when a step could not be done or
+// the program did not end (the step is named on standard error).
 #include "limits/time_scale.h"
 #include "owner.h"
 #include "text.h"
 #include "windows/program_window.h"
 
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cwctype>
 #include <fstream>
 #include <map>
-#include <set>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -40,11 +43,62 @@ constexpr int kFailed = 1000;
 // the pause grows like the limits.
 constexpr DWORD kClickMilliseconds = 400;
 
+// The threads that the program's own code started, in the order they started, as its debugger is
+// told of them.
+class ThreadLog {
+public:
+    void SetImage(const char* base, DWORD size)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        imageBase_ = base;
+        imageSize_ = size;
+    }
+    void Started(DWORD thread, const void* start)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const auto address = static_cast<const char*>(start);
+        if (address >= imageBase_ && address < imageBase_ + imageSize_) threads_.push_back({thread});
+    }
+    void Ended(DWORD thread)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        // An id can be given again once its thread has ended; the live one is the latest.
+        for (auto entry = threads_.rbegin(); entry != threads_.rend(); ++entry) {
+            if (entry->id == thread && !entry->ended) {
+                entry->ended = true;
+                return;
+            }
+        }
+    }
+    size_t Count() const
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return threads_.size();
+    }
+    // Whether the first thread started after the first `mark` ones has ended.
+    bool FirstEndedAfter(size_t mark) const
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return threads_.size() > mark && threads_[mark].ended;
+    }
+
+private:
+    struct Thread {
+        DWORD id;
+        bool ended = false;
+    };
+    mutable std::mutex mutex_;
+    const char* imageBase_ = nullptr;
+    DWORD imageSize_ = 0;
+    std::vector<Thread> threads_;
+};
+
 struct Driven {
     HANDLE process;
     DWORD id;
+    const ThreadLog& threads;
     HWND target = nullptr;
-    std::set<DWORD> marked;
+    size_t mark = 0;
 };
 
 // Polls `ready` until it holds, the program ends or the wait is over.
@@ -58,34 +112,6 @@ bool WaitFor(const Driven& driven, Test ready)
         if (WaitForSingleObject(driven.process, ScaledLimit(kPollMilliseconds)) == WAIT_OBJECT_0) return false;
     }
     return false;
-}
-
-std::set<DWORD> ThreadsOf(DWORD process)
-{
-    std::set<DWORD> threads;
-    const tarnwell::KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-    if (!snapshot) return threads;
-    THREADENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry)) {
-        if (entry.th32OwnerProcessID == process) threads.insert(entry.th32ThreadID);
-    }
-    return threads;
-}
-
-// Waits for the first thread that was not there at "busy", then for its end.
-bool WaitIdle(const Driven& driven)
-{
-    tarnwell::KernelHandle started;
-    const bool seen = WaitFor(driven, [&] {
-        for (DWORD thread : ThreadsOf(driven.id)) {
-            if (driven.marked.count(thread)) continue;
-            started.reset(OpenThread(SYNCHRONIZE, FALSE, thread));
-            return started.valid();
-        }
-        return false;
-    });
-    return seen && WaitFor(driven, [&] { return WaitForSingleObject(started.get(), 0) == WAIT_OBJECT_0; });
 }
 
 INPUT KeyEvent(WORD key, bool up)
@@ -121,10 +147,10 @@ bool Step(const std::wstring& verb, const std::wstring& rest, Driven& driven)
         });
     }
     if (verb == L"busy") {
-        driven.marked = ThreadsOf(driven.id);
-        return !driven.marked.empty();
+        driven.mark = driven.threads.Count();
+        return driven.mark > 0;
     }
-    if (verb == L"idle") return WaitIdle(driven);
+    if (verb == L"idle") return WaitFor(driven, [&] { return driven.threads.FirstEndedAfter(driven.mark); });
     if (!driven.target) return false;
     if (verb == L"alt" && rest.size() == 1) {
         const SHORT key = VkKeyScanW(wchar_t(towlower(rest[0])));
@@ -153,6 +179,80 @@ std::vector<std::wstring> ReadScript(const wchar_t* path)
     return lines;
 }
 
+// Runs the script against the program; whether every step was done and the program then ended.
+bool RunScript(const std::vector<std::wstring>& script, Driven& driven)
+{
+    for (const std::wstring& line : script) {
+        const size_t blank = line.find(L' ');
+        if (!Step(line.substr(0, blank), blank == std::wstring::npos ? L"" : line.substr(blank + 1), driven)) {
+            std::fprintf(stderr, "step failed: %ls\n", line.c_str());
+            return false;
+        }
+        std::fprintf(stderr, "done: %ls\n", line.c_str());
+    }
+    if (WaitForSingleObject(driven.process, ScaledLimit(kWaitMilliseconds)) == WAIT_OBJECT_0) return true;
+    std::fprintf(stderr, "the program did not end\n");
+    return false;
+}
+
+// The size of the image loaded at `base` in `process`, from its headers; 0 when they cannot be read.
+DWORD ImageSize(HANDLE process, const char* base)
+{
+    IMAGE_DOS_HEADER dos{};
+    IMAGE_NT_HEADERS nt{};
+    if (!ReadProcessMemory(process, base, &dos, sizeof dos, nullptr) ||
+        !ReadProcessMemory(process, base + dos.e_lfanew, &nt, sizeof nt, nullptr) ||
+        nt.Signature != IMAGE_NT_SIGNATURE) {
+        return 0;
+    }
+    return nt.OptionalHeader.SizeOfImage;
+}
+
+// Takes the program's debug events until it ends, noting its threads in `threads`; its exit code.
+// Exceptions go back to the program's own handlers, all but the breakpoint at which the system
+// hands a new process to its debugger.
+DWORD Debug(HANDLE process, ThreadLog& threads)
+{
+    bool loaderBreak = true;
+    for (;;) {
+        DEBUG_EVENT event{};
+        if (!WaitForDebugEvent(&event, INFINITE)) return kFailed;
+        DWORD status = DBG_CONTINUE;
+        switch (event.dwDebugEventCode) {
+            case CREATE_PROCESS_DEBUG_EVENT: {
+                const CREATE_PROCESS_DEBUG_INFO& created = event.u.CreateProcessInfo;
+                if (created.hFile) CloseHandle(created.hFile);
+                const auto base = static_cast<const char*>(created.lpBaseOfImage);
+                threads.SetImage(base, ImageSize(process, base));
+                threads.Started(event.dwThreadId, reinterpret_cast<const void*>(created.lpStartAddress));
+                break;
+            }
+            case CREATE_THREAD_DEBUG_EVENT:
+                threads.Started(event.dwThreadId, reinterpret_cast<const void*>(event.u.CreateThread.lpStartAddress));
+                break;
+            case EXIT_THREAD_DEBUG_EVENT:
+                threads.Ended(event.dwThreadId);
+                break;
+            case LOAD_DLL_DEBUG_EVENT:
+                if (event.u.LoadDll.hFile) CloseHandle(event.u.LoadDll.hFile);
+                break;
+            case EXCEPTION_DEBUG_EVENT:
+                if (loaderBreak && event.u.Exception.ExceptionRecord.ExceptionCode == EXCEPTION_BREAKPOINT) {
+                    loaderBreak = false;
+                } else {
+                    status = DBG_EXCEPTION_NOT_HANDLED;
+                }
+                break;
+            case EXIT_PROCESS_DEBUG_EVENT:
+                ContinueDebugEvent(event.dwProcessId, event.dwThreadId, DBG_CONTINUE);
+                return event.u.ExitProcess.dwExitCode;
+            default:
+                break;
+        }
+        ContinueDebugEvent(event.dwProcessId, event.dwThreadId, status);
+    }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -164,31 +264,25 @@ int wmain(int argc, wchar_t** argv)
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+    // The debug events come to the thread that started the program, so this one takes them while
+    // another runs the script.
+    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, DEBUG_ONLY_THIS_PROCESS, nullptr, nullptr,
+                        &startup, &started)) {
         std::fprintf(stderr, "CreateProcess failed: %lu\n", GetLastError());
         return kFailed;
     }
     const tarnwell::KernelHandle process(started.hProcess);
     const tarnwell::KernelHandle thread(started.hThread);
-    Driven driven{process.get(), started.dwProcessId};
-    bool done = true;
-    for (const std::wstring& line : script) {
-        const size_t blank = line.find(L' ');
-        if (!Step(line.substr(0, blank), blank == std::wstring::npos ? L"" : line.substr(blank + 1), driven)) {
-            std::fprintf(stderr, "step failed: %ls\n", line.c_str());
-            done = false;
-            break;
-        }
-        std::fprintf(stderr, "done: %ls\n", line.c_str());
-    }
-    DWORD code = kFailed;
-    if (done && WaitForSingleObject(process.get(), ScaledLimit(kWaitMilliseconds)) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(process.get(), &code);
-    } else {
-        if (done) std::fprintf(stderr, "the program did not end\n");
-        TerminateProcess(process.get(), kFailed);
-        code = kFailed;
-    }
+    ThreadLog threads;
+    Driven driven{process.get(), started.dwProcessId, threads};
+    bool done = false;
+    std::thread typist([&] {
+        done = RunScript(script, driven);
+        if (!done) TerminateProcess(process.get(), kFailed);
+    });
+    const DWORD exitCode = Debug(process.get(), threads);
+    typist.join();
+    const DWORD code = done ? exitCode : kFailed;
     std::printf("%ld\n", long(code));
     return int(code);
 }
