@@ -27,10 +27,11 @@ constexpr DWORD kDriveG = 1u << 6;
 HWND FindBellwickWindow(const Process& process)
 {
     HWND window = nullptr;
-    tarnwell::testing::PollUntil(
+    tarnwell::testing::PollWhileRunning(
+        process.handle(),
         [&] {
             window = FindWindowExW(HWND_MESSAGE, nullptr, L"ORVBellwickMessageClass", nullptr);
-            return window || process.Wait(0) != STILL_ACTIVE;
+            return window != nullptr;
         },
         10000, 20);
     return window;

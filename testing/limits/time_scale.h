@@ -20,18 +20,40 @@ inline DWORD ScaledLimit(DWORD milliseconds)
     return scaled < double(INFINITE - 1) ? DWORD(scaled) : INFINITE - 1;
 }
 
-// Asks `ready` every `pollMilliseconds` until it holds or the limit of `milliseconds` on this
-// machine is over; whether it held.
-template <typename Ready>
-bool PollUntil(Ready ready, DWORD milliseconds, DWORD pollMilliseconds)
+namespace detail {
+
+// Asks `ready` until it holds or the limit of `milliseconds` on this machine is over, calling `pause`
+// between two questions; `pause` returns false to give up at once. Whether `ready` held.
+template <typename Ready, typename Pause>
+bool Poll(Ready ready, DWORD milliseconds, Pause pause)
 {
     const DWORD start = GetTickCount();
     const DWORD limit = ScaledLimit(milliseconds);
     for (;;) {
         if (ready()) return true;
-        if (GetTickCount() - start >= limit) return false;
-        Sleep(pollMilliseconds);
+        if (GetTickCount() - start >= limit || !pause()) return false;
     }
+}
+
+}  // namespace detail
+
+// Asks `ready` every `pollMilliseconds` until it holds or the limit of `milliseconds` on this
+// machine is over; whether it held.
+template <typename Ready>
+bool PollUntil(Ready ready, DWORD milliseconds, DWORD pollMilliseconds)
+{
+    return detail::Poll(ready, milliseconds, [=] {
+        Sleep(pollMilliseconds);
+        return true;
+    });
+}
+
+// Like PollUntil, but gives up as soon as `process` has ended.
+template <typename Ready>
+bool PollWhileRunning(HANDLE process, Ready ready, DWORD milliseconds, DWORD pollMilliseconds)
+{
+    return detail::Poll(ready, milliseconds,
+                        [=] { return WaitForSingleObject(process, pollMilliseconds) != WAIT_OBJECT_0; });
 }
 
 }  // namespace tarnwell::testing

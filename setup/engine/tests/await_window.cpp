@@ -22,12 +22,13 @@ int wmain(int argc, wchar_t** argv)
     const tarnwell::KernelHandle process(started.hProcess);
     const tarnwell::KernelHandle thread(started.hThread);
     HWND found = nullptr;
-    const DWORD start = GetTickCount();
-    const DWORD limit = tarnwell::testing::ScaledLimit(120000);
-    while (!found && GetTickCount() - start < limit) {
-        if (WaitForSingleObject(process.get(), 100) == WAIT_OBJECT_0) break;
-        found = tarnwell::testing::FindProgramWindow(started.dwProcessId, argv[1]);
-    }
+    tarnwell::testing::PollWhileRunning(
+        process.get(),
+        [&] {
+            found = tarnwell::testing::FindProgramWindow(started.dwProcessId, argv[1]);
+            return found != nullptr;
+        },
+        120000, 100);
     DWORD code = 1000;
     if (found) PostMessageW(found, WM_CLOSE, 0, 0);
     if (found && WaitForSingleObject(process.get(), tarnwell::testing::ScaledLimit(60000)) == WAIT_OBJECT_0) {

@@ -105,13 +105,8 @@ struct Driven {
 template <typename Test>
 bool WaitFor(const Driven& driven, Test ready)
 {
-    const DWORD start = GetTickCount();
-    const DWORD limit = ScaledLimit(kWaitMilliseconds);
-    while (GetTickCount() - start < limit) {
-        if (ready()) return true;
-        if (WaitForSingleObject(driven.process, ScaledLimit(kPollMilliseconds)) == WAIT_OBJECT_0) return false;
-    }
-    return false;
+    return tarnwell::testing::PollWhileRunning(driven.process, ready, kWaitMilliseconds,
+                                               ScaledLimit(kPollMilliseconds));
 }
 
 INPUT KeyEvent(WORD key, bool up)
