@@ -67,7 +67,8 @@ def file_entry(item):
             raise ValueError(f"an extension block of {size} bytes at {end} of a file-entry item")
         view.bytes(end, size)
         if view.u32(end + 4) in FILE_ENTRY_EXTENSIONS:
-            view.bytes(end, sum(EXTENSION_TIMES))
+            if size < sum(EXTENSION_TIMES):
+                raise ValueError(f"an extension block of {size} bytes at {end} is too short for its times")
             spans.append((end + EXTENSION_TIMES[0], EXTENSION_TIMES[1]))
         end += size
     return blanked(item, *spans)
