@@ -182,6 +182,14 @@ TEST_F(Logged, EntriesAreLinesWithTheirTimeAndTheTextAsItIs)
     EXPECT_NE(log.find("Send, WinHttpAddRequestHeaders (DNT: 1), result: "), std::string::npos);
 }
 
+// Today's date in the log's form and the locale's words.
+std::string Today(LCID locale)
+{
+    wchar_t date[64] = {};
+    if (GetDateFormatW(locale, 0, nullptr, L"MMM dd, yyyy", date, 64) == 0) return "(no date)";
+    return Utf8(date);
+}
+
 TEST_F(Logged, TheTimeStampIsInTheWritingThreadsLocale)
 {
     std::wstring path = LogPath(L"locale.log");
@@ -190,11 +198,15 @@ TEST_F(Logged, TheTimeStampIsInTheWritingThreadsLocale)
     LCID french = MAKELCID(MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH), SORT_DEFAULT);
     LCID own = GetThreadLocale();
     ASSERT_TRUE(SetThreadLocale(french));
-    wchar_t date[64] = {};
-    ASSERT_GT(GetDateFormatW(french, 0, nullptr, L"MMM dd, yyyy", date, 64), 0);
+    // The entry is dated between the two readings, which differ when a midnight falls between them.
+    const std::string before = Today(french);
     WriteToLogFile(L"in French");
+    const std::string after = Today(french);
     SetThreadLocale(own);
-    EXPECT_NE(ReadFileBytes(path).find("\r\n" + Utf8(date) + " "), std::string::npos) << Utf8(date);
+    const std::string log = ReadFileBytes(path);
+    EXPECT_TRUE(log.find("\r\n" + before + " ") != std::string::npos ||
+                log.find("\r\n" + after + " ") != std::string::npos)
+        << before << " or " << after << " in " << log;
 }
 
 TEST_F(Logged, TheFileStartsAgainAtItsLimit)

@@ -7,8 +7,8 @@ uninstall and a restart."""
 import concurrent.futures
 import hashlib
 import os
-import re
 
+from harness import shell_link
 from harness.paths import windows_path
 from harness.prefix import Prefix, arguments, check, read_text
 
@@ -46,10 +46,8 @@ def digest(path, content):
         lines = content.decode("cp437").splitlines()
         return [line.split()[-1] for line in lines if line.endswith((" START ", " END "))]
     if path.endswith(".lnk"):
-        # A shortcut holds the times of the folders on its target's path: what it names is compared.
-        # Runs of five characters or more leave out a time and date, which take four bytes.
-        return [text.decode("ascii") for text in re.findall(rb"[ -~]{5,}", content)] + \
-            [text.decode("utf-16-le") for text in re.findall(rb"(?:[ -~]\x00){5,}", content)]
+        # A shortcut holds the times of the folders on its target's path, which differ between runs.
+        return shell_link.without_times(content)
     return hashlib.sha256(content).hexdigest()
 
 
