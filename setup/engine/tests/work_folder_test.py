@@ -103,6 +103,11 @@ def leftover_links_are_not_followed(prefix, leftovers=LEFTOVERS):
 
 def main():
     prefix = Prefix(arguments())
+    # What an earlier, stopped, run of this test may have left.
+    work = prefix.temp("OrvendaSetup")
+    if os.path.islink(work):
+        os.remove(work)
+    shutil.rmtree(work, ignore_errors=True)
     work_folder_for_administrators_only(prefix)
     leftover_links_are_not_followed(prefix)
     print("passed")
