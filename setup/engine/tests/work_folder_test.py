@@ -3,9 +3,11 @@ SYSTEM and the Administrators only, and a leftover in its place is removed witho
 
 Wine keeps of a folder's security descriptor only what its mode bits can hold, so the descriptor is
 seen through a fake of the creating call (folder_security_fake.cpp). Wine 8.0 cannot make a junction
-(FSCTL_SET_REPARSE_POINT fails with ERROR_NOT_SUPPORTED, and its mklink /J makes nothing); a host
+(FSCTL_SET_REPARSE_POINT fails with ERROR_NOT_SUPPORTED, and its mklink /J and /D make nothing); a host
 symbolic link to a folder in the prefix's drive C shows as a folder with FILE_ATTRIBUTE_REPARSE_POINT,
-which is what a junction looks like to the program."""
+which is what a junction looks like to the program. Wine cannot remove such a link while its target
+holds files (ERROR_DIR_NOT_EMPTY), so there the run stops with the error; Windows removes a junction
+and the run goes on in a folder of its own."""
 import hashlib
 import os
 import shutil
