@@ -114,16 +114,20 @@ def loaded_before_first_instruction(prefix, options, program, folder, names):
         early |= set(loaded)
 
 
-def runs(prefix, options, program, env):
-    """The program's runs as an administrator starts them, each as what ran, whether it showed, and its
-    result."""
+def runs(prefix, options, program, names):
+    """The program's runs as an administrator starts them, with the planted `names` beside it, each as
+    what ran, whether it showed, and its result."""
+    env = overrides(names)
     name = os.path.basename(program)
     if name == "TarnwellSetup.exe":
         result = prefix.run_wine([program, "List"], env=env)
         yield "List", result.code == 0 and LISTED in result.out, result
-    await_window = os.path.join(options.helpers, "await_window.exe")
-    result = prefix.run_wine([await_window, TITLES[name], f'"{windows_path(program)}"'], env=env)
-    yield "wizard", result.code == 0, result
+    # The wizard, which the fake closes once it has loaded each planted name by its bare name.
+    late = os.path.join(options.helpers, "late_load_fake.dll")
+    env = dict(env, SETUP_LATE_TITLE=TITLES[name], SETUP_LATE_DLLS=",".join(sorted(names)))
+    result = prefix.run_wine([options.launcher, windows_path(late), windows_path(os.path.dirname(program)),
+                              f'"{windows_path(program)}"'], env=env)
+    yield "wizard, and the DLLs that it loads by their bare names", result.code == 0, result
 
 
 def program_loads_no_planted_dll(prefix, options, shipped):
@@ -144,7 +148,7 @@ def program_loads_no_planted_dll(prefix, options, shipped):
         later = names - early
         print(f"{name}: planted {sorted(later)}; loaded by Wine's own libraries at the start, left out: "
               f"{sorted(early)}")
-        for what, shown, result in runs(prefix, options, program, overrides(later)):
+        for what, shown, result in runs(prefix, options, program, later):
             check(not marks(folder), f"no planted DLL runs in {name}'s {what}", sorted(marks(folder)), result)
             check(shown, f"{name}'s {what} shows with the planted DLLs beside it", result)
     finally:
