@@ -6,8 +6,9 @@ program leaves a mark when it is loaded (planted_dll.c).
 Wine's own system libraries import some of those names (its user32.dll imports version.dll), which
 Windows' KnownDLLs never do, so Wine takes those from the program's folder for every program. The test
 finds them by stopping the program at its first instruction: a name loaded by then must not be one
-that the program imports at load time, and is left out of the runs that follow, in which no mark may
-appear at all."""
+that the program imports at load time, and is left out of the runs that follow. In those, the wizard
+also loads each remaining name by its bare name once it shows (late_load_fake.cpp), as Qt or a Windows
+library may, and no mark may appear at all."""
 import argparse
 import os
 import re
@@ -69,7 +70,7 @@ def planted_names(options, program):
 
 
 def plant(options, folder, names):
-    """Builds a stand-in of each name in `folder`, exporting every function of the real one."""
+    """Builds a stand-in of each name in `folder`, exporting every function that MinGW knows of it."""
     source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "planted_dll.c")
     with tempfile.TemporaryDirectory() as work:
         stub = os.path.join(work, "planted.o")
