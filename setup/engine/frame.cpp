@@ -4,6 +4,7 @@
 
 #include "component.h"
 #include "files.h"
+#include "fresh_folder.h"
 #include "process.h"
 #include "product.h"
 #include "registry.h"
@@ -112,10 +113,9 @@ int ComputeFolders(EngineRun& run)
         return LastErrorResult();
     }
     run.workDir = temp + L"\\OrvendaSetup";
-    REMOVE_DIRECTORY(run.workDir);
-    if (!CREATE_DIRECTORY(run.workDir)) {
-        lError::Report(L"CREATE_DIRECTORY(WorkDir)", GetLastError(), 22);
-        return LastErrorResult();
+    if (const DWORD error = CREATE_FRESH_DIRECTORY(run.workDir)) {
+        lError::Report(L"CREATE_DIRECTORY(WorkDir)", error, 22);
+        return int(error);
     }
     run.targetDir = run.workDir;
     if (!lEnv::GetVar(L"PROGRAMFILES", run.programFiles)) {

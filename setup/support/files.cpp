@@ -41,9 +41,12 @@ DWORD RemoveTree(const std::wstring& folder)
             if (name == L"." || name == L"..") continue;
             const std::wstring path = folder + L"\\" + name;
             const DWORD attributes = entry.dwFileAttributes;
-            if (attributes & FILE_ATTRIBUTE_READONLY) SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            const bool link = attributes & FILE_ATTRIBUTE_REPARSE_POINT;
+            // Setting a link's attributes would set its target's.
+            if ((attributes & FILE_ATTRIBUTE_READONLY) && !link)
+                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
             DWORD error = 0;
-            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !link) {
                 error = RemoveTree(path);
             } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
                 if (!RemoveDirectoryW(path.c_str())) error = GetLastError();

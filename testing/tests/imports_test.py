@@ -12,6 +12,8 @@ import subprocess
 import tempfile
 import unittest
 
+from harness.imports import imports
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DIST = os.environ.get("TARNWELL_DIST", os.path.join(ROOT, "dist"))
 
@@ -55,25 +57,6 @@ OLD_RUNTIME_ADDITIONS = {"_lock", "_unlock"}
 HEADERS = ["windows.h", "winioctl.h", "shellapi.h", "shlobj.h", "shlwapi.h", "tlhelp32.h",
            "dbghelp.h", "setupapi.h", "winhttp.h", "objbase.h", "oleauto.h", "winver.h",
            "winsvc.h", "userenv.h", "sddl.h", "aclapi.h", "psapi.h", "wtsapi32.h"]
-
-
-def imports(path):
-    """Maps each imported library (lower case) to the names imported from it."""
-    # The 64-bit objdump reads 32-bit programs too.
-    dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", path], check=True,
-                          capture_output=True, text=True).stdout
-    table, current = {}, None
-    for line in dump.splitlines():
-        m = re.match(r"\s*DLL Name: (\S+)", line)
-        if m:
-            current = table.setdefault(m.group(1).lower(), [])
-            continue
-        m = re.match(r"\s*[0-9a-f]+\s+\d+\s+(\w+)$", line)
-        if current is not None and m:
-            current.append(m.group(1))
-        elif not line.strip():
-            current = None
-    return table
 
 
 def undeclared(functions, version):

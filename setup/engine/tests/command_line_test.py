@@ -181,7 +181,9 @@ def work_folder_removal(prefix):
     open(read_only, "w").close()
     os.chmod(read_only, 0o444)
     result = prefix.setup("Help")
-    check(result.code == 0, "Help completes", result)
+    # Where the link cannot be removed, the run does not use the folder that it did not make.
+    stopped = result.code == 183 - 256 and "\r\n(22)CREATE_DIRECTORY(WorkDir):  " in result.err
+    check(result.code == 0 or stopped, "Help completes, or stops because the folder cannot be made afresh", result)
     check(os.path.exists(keep), "the link's target survives")
     check(not os.path.exists(read_only), "the read-only file is removed")
     # Wine shows a host link as a junction but cannot remove one whose target holds files; Windows can.
