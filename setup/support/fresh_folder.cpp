@@ -39,6 +39,49 @@ DWORD ErrorOr(DWORD fallback)
     return error ? error : fallback;
 }
 
+// A folder by its volume and file index, so that a link or a folder put in its place is another one.
+struct FolderIdentity {
+    DWORD volume = 0;
+    DWORD indexHigh = 0;
+    DWORD indexLow = 0;
+
+    bool operator==(const FolderIdentity& other) const
+    {
+        return volume == other.volume && indexHigh == other.indexHigh && indexLow == other.indexLow;
+    }
+};
+
+// The folder itself, never what a link at `path` points to; false for anything but a plain folder.
+bool IdentityOf(const std::wstring& path, FolderIdentity& identity)
+{
+    const tarnwell::KernelHandle folder(
+        CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!folder || !GetFileInformationByHandle(folder.get(), &information)) return false;
+    if (!(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return false;
+    identity = {information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
+    return true;
+}
+
+// The folder that this process made last, with its own DACL. An earlier run in this process, such as
+// the wizard's extract pass, may have started a program from it that still holds files there, so
+// that the next run cannot remove it all.
+struct MadeFolder {
+    std::wstring path;
+    FolderIdentity identity;
+};
+MadeFolder madeByThisProcess;
+
+bool MadeByThisProcess(const std::wstring& path)
+{
+    FolderIdentity identity;
+    return !madeByThisProcess.path.empty() && _wcsicmp(madeByThisProcess.path.c_str(), path.c_str()) == 0 &&
+           IdentityOf(path, identity) && identity == madeByThisProcess.identity;
+}
+
 }  // namespace
 
 DWORD CREATE_FRESH_DIRECTORY(const std::wstring& path)
@@ -47,12 +90,17 @@ DWORD CREATE_FRESH_DIRECTORY(const std::wstring& path)
     const std::wstring parent = slash != std::wstring::npos && slash > 0 ? path.substr(0, slash) : std::wstring();
     LeaveFolder(path, parent);
     REMOVE_DIRECTORY(path);
+    // What is left of it is in use; nobody but the Administrators could have written there.
+    if (MadeByThisProcess(path)) return 0;
     if (!parent.empty() && !CREATE_DIRECTORY(parent)) return ErrorOr(ERROR_PATH_NOT_FOUND);
     tarnwell::Owner<LocalMemoryRule> descriptor;
     if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kSystemAndAdministratorsOnly, SDDL_REVISION_1,
                                                               descriptor.receive(), nullptr))
         return ErrorOr(ERROR_INVALID_SECURITY_DESCR);
     SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor.get(), FALSE};
-    // Fails when anything is at the path: a folder that this run did not make is never used.
-    return CreateDirectoryW(path.c_str(), &attributes) ? 0 : ErrorOr(ERROR_ALREADY_EXISTS);
+    // Fails when anything is at the path: a folder that this program did not make is never used.
+    if (!CreateDirectoryW(path.c_str(), &attributes)) return ErrorOr(ERROR_ALREADY_EXISTS);
+    madeByThisProcess.path = path;
+    if (!IdentityOf(path, madeByThisProcess.identity)) madeByThisProcess.path.clear();
+    return 0;
 }

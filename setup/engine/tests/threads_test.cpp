@@ -58,4 +58,30 @@ TEST(Threads, ExtractPassThenTheDiagnosticTool)
     EXPECT_NE(calls.find("kqdiagnostic.exe\" --preinstall|"), std::string::npos) << calls;
 }
 
+// The diagnostic tool that the wizard starts from the work folder may still run when the install pass
+// begins: a later pass of the same program goes on in the folder that the program made itself, with
+// what the tool holds left in place, rather than stopping because the folder cannot be made afresh.
+TEST(Threads, LaterPassBesideAFileHeldInTheWorkFolder)
+{
+    const std::wstring work = Temp() + L"\\OrvendaSetup";
+    const auto extractPass = [] {
+        installResult = 12345;
+        installArguments->clear();
+        *installArguments << QStringLiteral("TarnwellSetup.exe") << QStringLiteral("Extract");
+        InstallThread extract;
+        extract.start(QThread::InheritPriority);
+        EXPECT_TRUE(extract.wait(tarnwell::testing::ScaledLimit(600000)));
+        return installResult;
+    };
+    ASSERT_EQ(extractPass(), 0);
+    const std::wstring tool = work + L"\\SupportOnly\\bin\\kqdiagnostic.exe";
+    // Open as a running program's image is: it can be neither deleted nor written.
+    const HANDLE held = CreateFileW(tool.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const int result = extractPass();
+    CloseHandle(held);
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(GetFileAttributesW((work + L"\\EULA\\en\\EULA.htm").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 }  // namespace
