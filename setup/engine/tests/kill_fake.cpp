@@ -3,7 +3,9 @@
 // it just after it has written a line of the install log that ends with that text,
 // SETUP_KILL_BEFORE_DELETE just before it deletes a file of that name, SETUP_KILL_AFTER_KEY_DELETE
 // just after it has deleted a registry key whose name ends with that text. The exit code is
-// kKilledExit, so that a test can tell a kill from an end.
+// kKilledExit, so that a test can tell a kill from an end. With SETUP_HOLD_WHILE naming a file, the
+// program is not killed at the moment of SETUP_KILL_AFTER_LOG but waits there while that file
+// exists, and then goes on: a run held in the middle.
 #include "fake/fake_import.h"
 
 #include <cwchar>
@@ -23,6 +25,7 @@ DeleteKeyCall realDeleteKey = nullptr;
 std::string logText;
 std::wstring deletedName;
 std::wstring deletedKey;
+std::wstring holdWhile;
 
 std::wstring Variable(const wchar_t* name)
 {
@@ -36,12 +39,18 @@ std::wstring Variable(const wchar_t* name)
     for (;;) Sleep(INFINITE);
 }
 
+void Stop()
+{
+    if (holdWhile.empty()) Kill();
+    while (GetFileAttributesW(holdWhile.c_str()) != INVALID_FILE_ATTRIBUTES) Sleep(20);
+}
+
 BOOL WINAPI FakeWrite(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped)
 {
     const BOOL done = realWrite(file, data, size, written, overlapped);
     const std::string bytes(static_cast<const char*>(data), size);
     if (bytes.size() >= logText.size() && bytes.compare(bytes.size() - logText.size(), logText.size(), logText) == 0)
-        Kill();
+        Stop();
     return done;
 }
 
@@ -75,6 +84,7 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)
         // A log line is its text, a blank, CR and LF in the OEM code page; the tests name ASCII texts.
         for (const wchar_t c : text) logText += static_cast<char>(c);
         logText += " \r\n";
+        holdWhile = Variable(L"SETUP_HOLD_WHILE");
         realWrite = tarnwell::testing::ReplaceImport(program, "kernel32.dll", "WriteFile", &FakeWrite);
         return realWrite != nullptr;
     }

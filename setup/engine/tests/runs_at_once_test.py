@@ -8,9 +8,8 @@ import os
 import tempfile
 import time
 
-from harness.limits import scaled
 from harness.paths import windows_path
-from harness.prefix import Prefix, Result, arguments, check, read_text
+from harness.prefix import Prefix, Result, arguments, check
 from stopped_runs_test import INSTALL, differences, killed, state
 
 KEPT_OUT = 1618
@@ -70,22 +69,12 @@ def at_once(options, number, words, delay):
     return results, ended
 
 
-def started(prefix, install):
-    """Waits until the install has written its START line, while it runs."""
-    log = prefix.temp("OrvendaSetup", "installLog.txt")
-    deadline = time.monotonic() + scaled(300)
-    while not (os.path.exists(log) and " START " in read_text(log, "cp437")):
-        check(not install.done() and time.monotonic() < deadline, "the install writes its START line",
-              install.done() and install.result())
-        time.sleep(0.05)
-    check(not install.done(), "the install still runs after its START line", install.done() and install.result())
-
-
 def list_beside_an_install(options):
     prefix = prepared(options, "setup-at-once-list", INSTALL)
     with concurrent.futures.ThreadPoolExecutor(1) as pool:
         install = pool.submit(options.run, prefix, *INSTALL)
-        started(prefix, install)
+        prefix.await_log_line("START", lambda: not install.done())
+        check(not install.done(), "the install still runs after its START line")
         listed = options.run(prefix, "List")
         results = [install.result(), listed]
     ended = state(prefix)
