@@ -33,9 +33,9 @@ LOG = FOLDER + "\\Logs\\installLog.txt"
 KILLED = 99
 # The first file that the DEFAULT step of an uninstall deletes.
 DEFAULT_FIRST_FILE = "zrrun.exe"
-# Moments of an uninstall, each with the words of the killed run and the exit code of the uninstall
-# run after it: as the DEFAULT step's files begin to go, and just after the step has deleted the
-# product's entry, when nothing is left for the next run to find.
+# Moments at which an uninstall is killed, each with the exit code of the uninstall run after it: as
+# the DEFAULT step's files begin to go, and just after the step has deleted the product's entry, when
+# nothing is left for the next run to find.
 BEFORE_DEFAULT = ("SETUP_KILL_BEFORE_DELETE", DEFAULT_FIRST_FILE, 0)
 AFTER_ENTRY = ("SETUP_KILL_AFTER_KEY_DELETE", "Uninstall\\Tarnwell", -1)
 # Moments of the upgrade, each the end of the install-log line just before which it is killed,
