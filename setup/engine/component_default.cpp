@@ -24,6 +24,9 @@ void RemoveDefaultFiles(EngineRun& run)
                 L"Shield.ico", L"msvcp80.dll", L"orvsna64.dll", L"Microsoft.VC80.ATL.manifest", L"ATL80.dll",
                 L"Microsoft.VC80.CRT.manifest", L"msvcr80.dll", L"Microsoft.VC80.MFC.manifest", L"mfc80u.dll",
                 L"Microsoft.VC80.MFCLOC.manifest", L"mfc80LOC.dll", L"Orvenda Diagnostics.exe"});
+    // The unpacker that the run wrote here goes before the entry does, not at the run's end: a run
+    // stopped once the entry is gone would leave it, and with it the folder, for good.
+    DELETE_FILE(L"WSC.exe");
     // The library lies in the install folder itself, and in "SnapShot" where an older layout put it.
     DELETE_FILE(run.targetDir + L"\\orvsnap.dll");
     DELETE_FILE(run.targetDir + L"\\SnapShot\\orvsnap.dll");

@@ -10,6 +10,7 @@
 #include "registry.h"
 #include "report.h"
 #include "run.h"
+#include "run_lock.h"
 #include "steps.h"
 
 #include <shlobj.h>
@@ -349,9 +350,13 @@ int Execute(EngineRun& run)
     const bool uninstall = Command(run, L"Uninstall");
     InstallPlan plan;
     if (install && !PlanInstall(run, plan)) return -1;
+    const bool help = Command(run, L"Help");
+    const bool list = Command(run, L"List");
+    // Help and List take no lock; while another run holds it, the work folder is that run's.
+    if ((help || list) && AnotherRunHoldsLock()) return help ? printUsage() : lComponent::List();
     if (const int failed = ComputeFolders(run)) return failed;
-    if (Command(run, L"Help")) return printUsage();
-    if (Command(run, L"List")) return lComponent::List();
+    if (help) return printUsage();
+    if (list) return lComponent::List();
 
     if (install) {
         if (!run.Has(L"FORCE", L"Yes") && ConflictingDriverPresent(run)) return -2;
@@ -406,6 +411,8 @@ int Execute(EngineRun& run)
 
 int setupMain(int argc, wchar_t** argv)
 {
+    const RunLock lock(ChangesMachine(argc, argv));
+    if (lock.Refusal() != 0) return lock.Refusal();
     EngineRun run;
     run.argc = argc;
     run.argv = argv;

@@ -4,6 +4,7 @@
 #include "environment.h"
 #include "globals.h"
 #include "process.h"
+#include "run_lock.h"
 
 #include <cstring>
 
@@ -21,6 +22,12 @@ wchar_t* NewWide(const wchar_t* text)
 
 void InstallThread::run()
 {
+    // A Modify's two passes run inside one lock, so that no other run comes between them.
+    const RunLock lock(maintenanceMode == QLatin1String("Modify"));
+    if (lock.Refusal() != 0) {
+        installResult = lock.Refusal();
+        return;
+    }
     if (maintenanceMode == QLatin1String("Modify")) {
         wchar_t** removal =
             new wchar_t* [4] { NewWide(L"Setup.exe"), NewWide(L"Uninstall"), NewWide(L"MODIFY=TRUE"), nullptr };

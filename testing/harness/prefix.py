@@ -6,6 +6,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 from harness.limits import scaled
 from harness.paths import BUILD, WINE, windows_path, wineserver
@@ -78,6 +79,15 @@ class Prefix:
     def start_setup(self, *args):
         return subprocess.Popen([WINE, self.options.setup, *args], env=self.env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
+
+    def await_log_line(self, text, running):
+        """Waits until the install log in the work folder holds a line ending with `text`, while
+        `running()` says that the run that writes it goes on."""
+        log = self.temp("OrvendaSetup", "installLog.txt")
+        deadline = time.monotonic() + scaled(300)
+        while not (os.path.exists(log) and f"{text} \r\n" in read_text(log, "cp437")):
+            check(running() and time.monotonic() < deadline, f"the run writes the log line {text!r}")
+            time.sleep(0.05)
 
     def drive_c(self, *parts):
         return os.path.join(self.path, "drive_c", *parts)

@@ -6,6 +6,7 @@
 #include "maintenance_pages.h"
 #include "mode_page.h"
 #include "page_checks.h"
+#include "run_lock.h"
 #include "saved_command_line.h"
 #include "uninstall_wizard.h"
 #include "wizard_state.h"
@@ -99,6 +100,7 @@ private slots:
     void repairRunsOnceWithoutPower();
     void missingInstallStringLeavesUninstallOnly();
     void failedRunOffersNoRestart();
+    void keptOutRunSaysWhy();
     void everyPageFitsItsTexts_data();
     void everyPageFitsItsTexts();
 };
@@ -244,6 +246,19 @@ void UninstallWizardTest::failedRunOffersNoRestart()
     QVERIFY(!driver.wizard().isVisible());
     QCOMPARE(fakeengine::restarts, 0);
     QCOMPARE(installResult, -1);
+}
+
+// A run that another setup kept out shows the engine's words where a failed run shows its error.
+void UninstallWizardTest::keptOutRunSaysWhy()
+{
+    resetState(quoted({"TarnwellTenvo", "Install", "LANG=de", "TARGET=C:\\T"}));
+    fakeengine::results = {kAnotherRunResult};
+    Driver driver;
+    driver.runTo(ConclusionPageId);
+    auto* conclusion = driver.page<ConclusionPage>(ConclusionPageId);
+    QCOMPARE(conclusion->textLabel()->text(), QString::fromWCharArray(kAnotherRunMessage));
+    QVERIFY(!conclusion->restartNowButton()->isVisible());
+    QCOMPARE(installResult, kAnotherRunResult);
 }
 
 void UninstallWizardTest::everyPageFitsItsTexts_data()

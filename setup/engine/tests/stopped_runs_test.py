@@ -2,8 +2,8 @@
 prefix of its own. An install into a folder of one's own, then the same install without TARGET,
 killed at moments before it has made the product's entry and run again, ends as the two installs
 run uninterrupted: one copy, in that folder. An uninstall, or the removal pass of Modify, killed as
-its DEFAULT step begins to delete, then an uninstall and a restart, ends as an uninterrupted
-uninstall and a restart."""
+its DEFAULT step begins to delete, or an uninstall killed just after that step has deleted the
+product's entry, then an uninstall and a restart, ends as an uninterrupted uninstall and a restart."""
 import concurrent.futures
 import hashlib
 import os
@@ -33,6 +33,11 @@ LOG = FOLDER + "\\Logs\\installLog.txt"
 KILLED = 99
 # The first file that the DEFAULT step of an uninstall deletes.
 DEFAULT_FIRST_FILE = "zrrun.exe"
+# Moments at which an uninstall is killed, each with the exit code of the uninstall run after it: as
+# the DEFAULT step's files begin to go, and just after the step has deleted the product's entry, when
+# nothing is left for the next run to find.
+BEFORE_DEFAULT = ("SETUP_KILL_BEFORE_DELETE", DEFAULT_FIRST_FILE, 0)
+AFTER_ENTRY = ("SETUP_KILL_AFTER_KEY_DELETE", "Uninstall\\Tarnwell", -1)
 # Moments of the upgrade, each the end of the install-log line just before which it is killed,
 # all before its DEFAULT step has made the product's entry.
 UPGRADE_KILLS = [("its START line", "START"), ("during DOCS", "\\Readme.rtf"),
@@ -80,10 +85,10 @@ def killed(prefix, variable, text, *words):
     check(result.code == KILLED, f"the run of {words[0]} is killed at {text}", result)
 
 
-def run(prefix, *words):
+def run(prefix, *words, code=0):
     result = prefix.setup(*words)
     log = prefix.temp("OrvendaSetup", "installLog.txt")
-    check(result.code == 0, f"{' '.join(words)} completes in {prefix.path}", result,
+    check(result.code == code, f"{' '.join(words)} ends with {code} in {prefix.path}", result,
           read_text(log, "cp437")[-3000:] if os.path.exists(log) else "no log is left in the work folder")
 
 
@@ -100,12 +105,14 @@ def upgrade(options, name, kill):
     return prefix, state(prefix)
 
 
-def uninstall(prefix, killed_words):
-    """The state after an uninstall and a restart, the uninstall first killed as `killed_words` when
-    they are given."""
-    if killed_words:
-        killed(prefix, "SETUP_KILL_BEFORE_DELETE", DEFAULT_FIRST_FILE, *killed_words)
-    run(prefix, "Uninstall")
+def uninstall(prefix, kill):
+    """The state after an uninstall and a restart, the uninstall first killed when `kill` gives its
+    words and moment."""
+    code = 0
+    if kill:
+        words, (variable, text, code) = kill
+        killed(prefix, variable, text, *words)
+    run(prefix, "Uninstall", code=code)
     prefix.restart()
     return state(prefix)
 
@@ -136,19 +143,20 @@ def main():
               differences(ended, upgraded))
         print(f"passed: an upgrade killed {moment} and run again")
 
-    # An uninstall, and Modify's removal pass, killed as the DEFAULT step's files begin to go; the
-    # others run uninterrupted.
+    # An uninstall, and Modify's removal pass, killed as the DEFAULT step's files begin to go, and an
+    # uninstall killed once the product's entry is gone; the others run uninterrupted.
     kills = [None] * len(upgrades)
-    kills[-1] = ["Uninstall"]
-    kills[-2] = ["Uninstall", "MODIFY=TRUE"]
+    kills[-1] = (["Uninstall"], BEFORE_DEFAULT)
+    kills[-2] = (["Uninstall", "MODIFY=TRUE"], BEFORE_DEFAULT)
+    kills[-3] = (["Uninstall"], AFTER_ENTRY)
     removals = side_by_side(uninstall, [(prefix, kill) for (prefix, _), kill in zip(upgrades, kills)])
     files, keys = removals[0]
     check(files == {} and all(values is None for key, values in keys.items() if key != RUN_KEY),
           "the uninstall and the restart leave no file and no key of the product", removals[0])
     for removal in removals[1:]:
         check(removal == removals[0], "the uninstall ends as uninterrupted", differences(removal, removals[0]))
-    print("passed: an uninstall, or Modify's removal pass, killed as the DEFAULT step's files go, then an "
-          "uninstall and a restart")
+    print("passed: an uninstall, or Modify's removal pass, killed as the DEFAULT step's files go, or an "
+          "uninstall killed once the entry is gone, then an uninstall and a restart")
 
     # Without the DEFAULT step nothing takes the earlier entry's place, and it goes all the same.
     prefix = upgrades[0][0]

@@ -1,8 +1,11 @@
 // The wizards' worker threads, in a program that carries the payload as the setup program does: the
 // extract pass leaves the agreements and the diagnostic tool in the work folder and stores its
-// result, and the diagnostic thread starts that tool in its pre-install mode without waiting.
+// result, the diagnostic thread starts that tool in its pre-install mode without waiting, a Modify
+// kept out by another run touches nothing, and a later pass goes on beside a file held in the work
+// folder.
 #include "globals.h"
 #include "limits/time_scale.h"
+#include "run_lock.h"
 #include "threads.h"
 
 #include <windows.h>
@@ -10,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -56,6 +61,36 @@ TEST(Threads, ExtractPassThenTheDiagnosticTool)
         },
         30000, 100);
     EXPECT_NE(calls.find("kqdiagnostic.exe\" --preinstall|"), std::string::npos) << calls;
+}
+
+// While another run holds the machine's lock, a Modify runs neither of its passes: the work folder
+// that the other run uses keeps what it holds.
+TEST(Threads, ModifyKeptOutByAnotherRun)
+{
+    const std::wstring work = Temp() + L"\\OrvendaSetup";
+    CreateDirectoryW(work.c_str(), nullptr);
+    const std::wstring marker = work + L"\\left-by-the-other-run.txt";
+    std::ofstream(marker.c_str()).put('x');
+    std::promise<void> taken, done;
+    std::thread other([&] {
+        const RunLock lock;
+        taken.set_value();
+        done.get_future().wait();
+    });
+    taken.get_future().wait();
+    installResult = 0;
+    maintenanceMode = QStringLiteral("Modify");
+    installArguments->clear();
+    *installArguments << QStringLiteral("TarnwellTenvo") << QStringLiteral("Install");
+    InstallThread modify;
+    modify.start(QThread::InheritPriority);
+    const bool ended = modify.wait(tarnwell::testing::ScaledLimit(60000));
+    done.set_value();
+    other.join();
+    maintenanceMode.clear();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(installResult, kAnotherRunResult);
+    EXPECT_NE(GetFileAttributesW(marker.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 // The diagnostic tool that the wizard starts from the work folder may still run when the install pass

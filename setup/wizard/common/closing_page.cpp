@@ -2,6 +2,7 @@
 
 #include "engine_link.h"
 #include "image_label.h"
+#include "run_lock.h"
 #include "wizard_state.h"
 
 #include <QAbstractButton>
@@ -58,7 +59,13 @@ void ClosingPage::showOutcome(const QString& doneHeading, const QString& doneTex
 {
     const bool done = installResult == 0;
     heading_->setText(done ? doneHeading : failedHeading);
-    text_->setText(done ? doneText : failedText.arg(installResult));
+    if (done)
+        text_->setText(doneText);
+    else if (installResult == kAnotherRunResult)
+        // The same words as the command line's, so that a person and a log tell the same story.
+        text_->setText(QString::fromWCharArray(kAnotherRunMessage));
+    else
+        text_->setText(failedText.arg(installResult));
 }
 
 void ClosingPage::setRestartTexts(const QString& now, const QString& later)

@@ -33,7 +33,8 @@ protected:
     // Some texts have a second wording once the language has changed.
     bool languageChanged() const { return languageChanged_; }
 
-    // The heading and text of the engine run's outcome; `failedText` takes the result for its %1.
+    // The heading and text of the engine run's outcome; `failedText` takes the result for its %1. A
+    // run that another setup kept out shows the engine's refusal instead.
     void showOutcome(const QString& doneHeading, const QString& doneText, const QString& failedHeading,
                      const QString& failedText);
     void setRestartTexts(const QString& now, const QString& later);

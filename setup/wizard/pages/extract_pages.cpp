@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "engine_link.h"
+#include "run_lock.h"
 #include "wizard_state.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,13 @@ void ExtractPage::setVisible(bool visible)
 {
     BusyPage::setVisible(visible);
     if (visible && wizard()) wizard()->setButtonText(QWizard::CommitButton, tr("&Next"));
+}
+
+// An extract pass that another setup kept out has put no agreement on disk: the wizard ends on the
+// conclusion page, which says why.
+int ExtractPage::nextId() const
+{
+    return installResult == kAnotherRunResult ? ConclusionPageId : LicensePageId;
 }
 
 void ExtractPage::changeEvent(QEvent* event)

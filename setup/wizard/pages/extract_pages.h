@@ -14,7 +14,7 @@ public:
 
     void initializePage() override;
     void setVisible(bool visible) override;
-    int nextId() const override { return LicensePageId; }
+    int nextId() const override;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -10,6 +10,7 @@
 #include "language_page.h"
 #include "page_checks.h"
 #include "progress_pages.h"
+#include "run_lock.h"
 #include "setup_type_pages.h"
 #include "welcome_pages.h"
 #include "wizard_state.h"
@@ -152,6 +153,8 @@ private slots:
     void routes();
     void customFeaturesReachEngine();
     void failedRunEndsIncomplete();
+    void keptOutRunSaysWhy_data();
+    void keptOutRunSaysWhy();
     void languageSwitchRetranslatesWizard();
     void featureRules_data();
     void featureRules();
@@ -271,6 +274,28 @@ void InstallWizardTest::failedRunEndsIncomplete()
     QVERIFY2(text.contains("did not complete") && text.contains("-2"), qPrintable(text));
     QVERIFY(!text.contains("successfully"));
     QCOMPARE(installResult, -2);
+}
+
+void InstallWizardTest::keptOutRunSaysWhy_data()
+{
+    QTest::addColumn<QList<int>>("results");
+    QTest::newRow("extract pass") << QList<int>{kAnotherRunResult};
+    QTest::newRow("install pass") << QList<int>{0, kAnotherRunResult};
+}
+
+// A run that another setup kept out ends the wizard on the conclusion page with the engine's words.
+void InstallWizardTest::keptOutRunSaysWhy()
+{
+    QFETCH(QList<int>, results);
+    fakeengine::results = results;
+    Driver driver("en_US");
+    driver.walk([&](int id) { acceptAgreement(driver.wizard(), id); }, ConclusionPageId);
+    QCOMPARE(driver.wizard().currentId(), int(ConclusionPageId));
+    QCOMPARE(fakeengine::runs.size(), results.size());
+    QCOMPARE(driver.page<ConclusionPage>(ConclusionPageId)->textLabel()->text(),
+             QString::fromWCharArray(kAnotherRunMessage));
+    QCOMPARE(driver.visited().contains(LicensePageId), results.size() > 1);
+    QCOMPARE(installResult, kAnotherRunResult);
 }
 
 void InstallWizardTest::languageSwitchRetranslatesWizard()

@@ -2,9 +2,12 @@
 without arguments is driven by the keyboard through the custom route (the management console left
 out, the diagnostic tool added) to the end of an install; then the installed Uninstall.exe through
 Repair, Modify (Quillmark left out as well) and Uninstall. After each run the saved command line, the
-install folder, the product's key and the exit code are checked. The accelerator letters come from
-the catalogues of the language under test."""
+install folder, the product's key and the exit code are checked. While a command-line run is held in
+the middle, each wizard's run is kept out: it ends on the conclusion page with 1618, and changes
+nothing. The accelerator letters come from the catalogues of the language under test."""
 import argparse
+import concurrent.futures
+import contextlib
 import os
 import re
 import tempfile
@@ -16,6 +19,7 @@ from harness.prefix import Prefix, check
 PRODUCT_KEY = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarnwell"
 # The default folder of a 32-bit program on 64-bit Windows.
 FOLDER = "C:\\Program Files (x86)\\Orvenda\\Tarnwell"
+KEPT_OUT = 1618
 # One file of each component whose presence the runs change.
 MARKERS = {"default": "zrrun.exe", "console": "Tarnwell.exe", "quillmark": "Quillmark.exe",
            "diagnostics": "SupportOnly\\bin\\kqdiagnostic.exe", "uninstaller": "Uninstall.exe"}
@@ -28,6 +32,8 @@ def arguments():
     parser.add_argument("--language", required=True, help="ll_CC: the system locale, which chooses the wizard's")
     parser.add_argument("--setup-catalogues", required=True)
     parser.add_argument("--uninstall-catalogues", required=True)
+    parser.add_argument("--launcher", required=True, help="runs a program with a test DLL loaded into it")
+    parser.add_argument("--kill-fake", required=True, help="the test DLL that stops a run at a chosen moment")
     return parser.parse_args()
 
 
@@ -107,20 +113,44 @@ def install_steps(setup):
     ]
 
 
-def maintenance_steps(uninstall, mode, features=()):
+def kept_out_install_steps(setup):
+    """To the extract pass, which is kept out, and from the conclusion page out."""
+    wizard = "InstallWizard"
+    return ["window " + setup.text(wizard, "Orvenda Tarnwell Tenvo Setup Wizard"),
+            "alt " + setup.letter(wizard, "&Next"), "busy", "alt " + setup.letter("IntroPage", "&Next"), "idle",
+            "alt " + setup.letter(wizard, "&Finish")]
+
+
+@contextlib.contextmanager
+def held_run(prefix, options):
+    """A command-line Extract, held just after its START line while the block runs."""
+    with tempfile.NamedTemporaryFile(delete=False) as marker:
+        pass
+    command = f'"{windows_path(options.setup)}" Extract'
+    env = {"SETUP_KILL_AFTER_LOG": "START", "SETUP_HOLD_WHILE": windows_path(marker.name)}
+    with concurrent.futures.ThreadPoolExecutor(1) as pool:
+        held = pool.submit(prefix.run_wine, [options.launcher, windows_path(options.kill_fake), "C:\\", command],
+                           env=env)
+        try:
+            prefix.await_log_line("START", lambda: not held.done())
+            yield
+        finally:
+            os.remove(marker.name)
+        done = held.result()
+    check(done.code == 0, "the held run goes on and ends", done)
+
+
+def maintenance_steps(uninstall, mode, features=(), restart=True):
     wizard = "UninstallWizard"
     next_key = "alt " + uninstall.letter(wizard, "&Next")
     steps = ["window " + uninstall.text(wizard, "Orvenda Maintenance Wizard"),
              "alt " + uninstall.letter("ModePage", mode), next_key]
     if features:
         steps += [*features, next_key]
-    return steps + [
-        "busy",
-        "alt " + uninstall.letter("InstallPage", "&Next"),
-        "idle",
-        "alt " + uninstall.letter("ConclusionPage", "&No, I will restart my computer later."),
-        "alt " + uninstall.letter(wizard, "&Finish"),
-    ]
+    steps += ["busy", "alt " + uninstall.letter("InstallPage", "&Next"), "idle"]
+    if restart:
+        steps.append("alt " + uninstall.letter("ConclusionPage", "&No, I will restart my computer later."))
+    return steps + ["alt " + uninstall.letter(wizard, "&Finish")]
 
 
 def saved_words(prefix):
@@ -158,6 +188,12 @@ def main():
     uninstaller = FOLDER + "\\Uninstall.exe"
     head = ["TarnwellTenvo", "Install", "LANG=" + code, "TARGET=" + FOLDER]
 
+    with held_run(prefix, options):
+        result = drive(prefix, options, windows_path(options.setup), kept_out_install_steps(setup))
+    check(result == KEPT_OUT, "the install wizard's extract pass is kept out by another run", result)
+    check(prefix.registry(PRODUCT_KEY) is None, "the kept-out install wizard installs nothing")
+    print("passed: the install wizard beside another run")
+
     result = drive(prefix, options, windows_path(options.setup), install_steps(setup))
     check(result == 0, "the install wizard exits with the install pass's result", result)
     words = saved_words(prefix)
@@ -184,6 +220,13 @@ def main():
     check_folder(prefix, ["default", "diagnostics"], ["console", "quillmark"], "modify")
     check_key(prefix, "modify")
     print("passed: Modify")
+
+    with held_run(prefix, options):
+        result = drive(prefix, options, uninstaller, maintenance_steps(uninstall, "&Uninstall", restart=False))
+    check(result == KEPT_OUT, "the maintenance wizard's run is kept out by another run", result)
+    check_folder(prefix, ["default", "diagnostics"], ["console", "quillmark"], "kept out")
+    check_key(prefix, "kept out")
+    print("passed: the maintenance wizard beside another run")
 
     result = drive(prefix, options, uninstaller, maintenance_steps(uninstall, "&Uninstall"))
     check(result == 0, "the maintenance wizard exits with 0 after Uninstall", result)

@@ -1,0 +1,52 @@
+#include "run_lock.h"
+
+#include "arguments.h"
+#include "report.h"
+
+namespace {
+
+// In the Global namespace, so that runs in other sessions (a deployment tool runs as SYSTEM) see it.
+constexpr wchar_t kLockName[] = L"Global\\Orvenda.Tarnwell.SetupRun";
+
+}  // namespace
+
+bool ChangesMachine(int argc, wchar_t** argv)
+{
+    if (argc < 2) return false;
+    for (const wchar_t* command : {L"Install", L"Uninstall", L"Extract"}) {
+        if (EqualsNoCase(argv[1], command)) return true;
+    }
+    return false;
+}
+
+bool AnotherRunHoldsLock()
+{
+    const tarnwell::KernelHandle mutex(OpenMutexW(SYNCHRONIZE, FALSE, kLockName));
+    if (!mutex) return false;
+    const DWORD waited = WaitForSingleObject(mutex.get(), 0);
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) return true;
+    ReleaseMutex(mutex.get());
+    return false;
+}
+
+RunLock::RunLock(bool needed)
+{
+    if (!needed) return;
+    mutex_.reset(CreateMutexW(nullptr, FALSE, kLockName));
+    if (!mutex_) {
+        const DWORD error = GetLastError();
+        lError::Report(L"CreateMutexW(" + std::wstring(kLockName) + L")", error, 12);
+        refusal_ = error ? int(error) : kAnotherRunResult;
+        return;
+    }
+    const DWORD waited = WaitForSingleObject(mutex_.get(), 0);
+    held_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    if (held_) return;
+    WriteStream(STD_ERROR_HANDLE, std::wstring(kAnotherRunMessage) + L"\n");
+    refusal_ = kAnotherRunResult;
+}
+
+RunLock::~RunLock()
+{
+    if (held_) ReleaseMutex(mutex_.get());
+}

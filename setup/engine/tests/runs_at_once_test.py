@@ -1,0 +1,148 @@
+"""Two runs of the shipped setup program started a moment apart, each pair in a prefix of its own.
+Every run either ends as it would alone, the machine then being as after the runs that were not kept
+out one after the other, or is kept out: it ends with 1618, says so on standard error and has changed
+nothing. A List beside an install is never kept out and leaves the install's work alone. A run
+started after one that was killed while it ran is not kept out."""
+import concurrent.futures
+import os
+import tempfile
+import time
+
+from harness.paths import windows_path
+from harness.prefix import Prefix, Result, arguments, check
+from stopped_runs_test import INSTALL, differences, killed, state
+
+KEPT_OUT = 1618
+REFUSAL = "Another setup of Tarnwell is already running on this computer."
+UNINSTALL = ["Uninstall"]
+# The words of both runs and the seconds between their starts.
+PAIRS = [(INSTALL, 0.2), (INSTALL, 1), (INSTALL, 2.5), (INSTALL, 5), (UNINSTALL, 0.2), (UNINSTALL, 1)]
+
+
+class Setup:
+    """Runs the setup program through a batch file that prints its exit code: Wine passes on only the
+    code's lowest byte, in which 1618 reads as 82."""
+
+    def __init__(self, options):
+        with tempfile.NamedTemporaryFile("w", suffix=".cmd", delete=False, newline="\r\n") as batch:
+            batch.write(f'@"{windows_path(options.setup)}" %*\n@echo exit code %errorlevel%\n')
+        self.batch = batch.name
+
+    def __call__(self, prefix, *words):
+        done = prefix.run_wine(["cmd", "/c", windows_path(self.batch), *words], timeout=900)
+        last = (done.out.strip().splitlines() or ["?"])[-1]
+        check(last.startswith("exit code "), f"{' '.join(words)} ends and its exit code is printed", done)
+        return Result(int(last.split()[-1]), done.out, done.err)
+
+    def close(self):
+        os.remove(self.batch)
+
+
+def prepared(options, name, words):
+    """A prefix of its own, with the product installed when the runs are uninstalls."""
+    prefix = Prefix(options, name)
+    if words == UNINSTALL:
+        done = options.run(prefix, *INSTALL)
+        check(done.code == 0, "the install before the uninstalls completes", done)
+    return prefix
+
+
+def one_after_another(options, words):
+    """The exit codes of two runs one after the other, and the state after one run and after both."""
+    prefix = prepared(options, "setup-at-once-" + words[0], words)
+    codes, states = [], []
+    for _ in range(2):
+        codes.append(options.run(prefix, *words).code)
+        states.append(state(prefix))
+    return prefix, codes, states
+
+
+def at_once(options, number, words, delay):
+    prefix = prepared(options, f"setup-at-once-{number}", words)
+    with concurrent.futures.ThreadPoolExecutor(2) as pool:
+        first = pool.submit(options.run, prefix, *words)
+        time.sleep(delay)
+        second = pool.submit(options.run, prefix, *words)
+        results = [first.result(), second.result()]
+    ended = state(prefix)
+    prefix.close()
+    return results, ended
+
+
+def list_beside_an_install(options):
+    prefix = prepared(options, "setup-at-once-list", INSTALL)
+    with concurrent.futures.ThreadPoolExecutor(1) as pool:
+        install = pool.submit(options.run, prefix, *INSTALL)
+        prefix.await_log_line("START", lambda: not install.done())
+        check(not install.done(), "the install still runs after its START line")
+        listed = options.run(prefix, "List")
+        results = [install.result(), listed]
+    ended = state(prefix)
+    prefix.close()
+    return results, ended
+
+
+def brief(result):
+    return f"exit {result.code}; standard error ends: {result.err[-600:]!r}"
+
+
+def check_pair(alone, words, delay, results, ended):
+    what = f"two {words[0]} runs started {delay} s apart"
+    ran = [result for result in results if result.code != KEPT_OUT]
+    for result in results:
+        if result.code == KEPT_OUT:
+            check(REFUSAL in result.err, f"{what}: the run that is kept out says why", brief(result))
+    _, codes, states = alone[words[0]]
+    check(ran and sorted(result.code for result in ran) == sorted(codes[:len(ran)]),
+          f"{what}: each run ends as alone or is kept out; alone they end with {codes}", *map(brief, results))
+    check(ended == states[len(ran) - 1], f"{what}: the machine is as after {len(ran)} run(s) alone",
+          differences(ended, states[len(ran) - 1]))
+    return f"{what}, exit codes {[result.code for result in results]}"
+
+
+def check_list(alone, results, ended):
+    installed, listed = results
+    _, _, states = alone[INSTALL[0]]
+    check(listed.code == 0 and '"AGENT"' in listed.out, "a List beside an install names the components", listed)
+    check(installed.code == 0 and ended == states[0], "an install with a List beside it ends as alone",
+          brief(installed), differences(ended, states[0]))
+    return "a List beside an install"
+
+
+def check_after_killed(options, prefix):
+    # A run killed while it works leaves the lock behind it; the next run takes it.
+    killed(prefix, "SETUP_KILL_AFTER_LOG", "START", *INSTALL)
+    done = options.run(prefix, *INSTALL)
+    check(done.code == 0, "an install started after a killed one completes", brief(done))
+    return "an install started after a killed one"
+
+
+def main():
+    options = arguments()
+    options.run = Setup(options)
+    with concurrent.futures.ThreadPoolExecutor(4) as pool:
+        alone = {words[0]: pool.submit(one_after_another, options, words) for words in (INSTALL, UNINSTALL)}
+        pairs = [pool.submit(at_once, options, number, words, delay) for number, (words, delay) in enumerate(PAIRS)]
+        beside = pool.submit(list_beside_an_install, options)
+        alone = {command: future.result() for command, future in alone.items()}
+        pairs = [future.result() for future in pairs]
+        beside = beside.result()
+
+    # Each case is checked, and reported, on its own.
+    cases = [lambda pair=pair, outcome=outcome: check_pair(alone, *pair, *outcome)
+             for pair, outcome in zip(PAIRS, pairs)]
+    cases += [lambda: check_list(alone, *beside), lambda: check_after_killed(options, alone[INSTALL[0]][0])]
+    failed = 0
+    for case in cases:
+        try:
+            print("passed:", case())
+        except SystemExit:
+            failed += 1
+    for prefix, _, _ in alone.values():
+        prefix.close()
+    options.run.close()
+    check(failed == 0, f"{failed} of {len(cases)} cases")
+
+
+if __name__ == "__main__":
+    main()
