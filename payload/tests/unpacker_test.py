@@ -3,7 +3,7 @@ as the payload's are: it writes a file far larger than the memory it may take, r
 stopped run left without asking, and refuses a damaged or an encrypted archive, never waiting on its
 input.
 
-usage: unpacker_test.py UNPACKER SETUP_PROGRAM PACKER GNU_TIME
+usage: unpacker_test.py UNPACKER SETUP_PROGRAM PACKER
 """
 import hashlib
 import os
@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 from harness.limits import scaled
-from harness.paths import BUILD, WINE, windows_path
+from harness.paths import BUILD, ROOT, windows_path
 from harness.prefix import check
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -24,6 +24,8 @@ MIB = 1 << 20
 LARGE_SIZE = 1536 * MIB
 MEMORY_LIMIT_KB = 64 * 1024
 CHUNK = 16 * MIB
+# Runs a 32-bit program as scripts/wine does, and writes its process's peak memory into a file.
+MEASURED = 'source "$0/scripts/lib/common.sh"; source "$0/scripts/lib/wine.sh"; wine_setup; wine_peak_memory "$@"'
 
 
 def varied(offset):
@@ -50,13 +52,13 @@ def digest_of(path):
     return digest.hexdigest()
 
 
-def unpack(unpacker, archive, folder, gnu_time, limit):
+def unpack(unpacker, archive, folder, limit):
     """Runs the unpacker in the folder with its input open and empty, where a question would wait for
     an answer, and returns its exit code, its output and its peak memory in KB (the kernel's account
-    of the Windows process, which the Wine loader becomes)."""
+    of the Windows process, which the 32-bit Wine loader becomes)."""
     answer, unanswered = os.pipe()
     with tempfile.NamedTemporaryFile("r") as peak, tempfile.TemporaryFile() as out:
-        command = [gnu_time, "-f", "%M", "-o", peak.name, WINE, unpacker, "x", windows_path(archive)]
+        command = ["bash", "-c", MEASURED, ROOT, peak.name, unpacker, "x", windows_path(archive)]
         try:
             with subprocess.Popen(command, cwd=folder, stdin=answer, stdout=out, stderr=subprocess.STDOUT,
                                   start_new_session=True) as run:
@@ -71,7 +73,6 @@ def unpack(unpacker, archive, folder, gnu_time, limit):
         text = out.read().decode("utf-8", "replace")
         check(run.returncode != -signal.SIGKILL, f"the unpacker ends by itself on {os.path.basename(archive)}",
               text)
-        # GNU time puts a line of its own before the figure when the command fails.
         return run.returncode, text, int(peak.read().split()[-1])
 
 
@@ -83,7 +84,7 @@ def tree(folder, files):
             out.write(data)
 
 
-def large_file(unpacker, packer, gnu_time, work):
+def large_file(unpacker, packer, work):
     source, target = os.path.join(work, "source"), os.path.join(work, "target")
     os.makedirs(source)
     os.makedirs(target)
@@ -91,7 +92,7 @@ def large_file(unpacker, packer, gnu_time, work):
     archive = os.path.join(work, "large.7z")
     pack_folder(packer, archive, source)
     os.remove(os.path.join(source, "image.bin"))
-    code, out, peak = unpack(unpacker, archive, target, gnu_time, 600)
+    code, out, peak = unpack(unpacker, archive, target, 600)
     unpacked = os.path.join(target, "image.bin")
     check(code == 0, "the unpacker unpacks a 1.5 GiB file", code, out)
     check(os.path.getsize(unpacked) == LARGE_SIZE and digest_of(unpacked) == expected,
@@ -102,7 +103,7 @@ def large_file(unpacker, packer, gnu_time, work):
     print(f"passed: a 1.5 GiB file, at a peak of {peak // 1024} MB")
 
 
-def existing_files(unpacker, packer, gnu_time, work):
+def existing_files(unpacker, packer, work):
     source, target = os.path.join(work, "small"), os.path.join(work, "left")
     files = {"Readme.txt": b"new text\r\n", "bin/tool.exe": bytes(range(256)) * 64}
     tree(source, files)
@@ -110,7 +111,7 @@ def existing_files(unpacker, packer, gnu_time, work):
     pack_folder(packer, archive, source)
     # A stopped run left both files, one of them longer than the archive's.
     tree(target, {"Readme.txt": b"a longer text that the stopped run wrote\r\n", "bin/tool.exe": b"part"})
-    code, out, _ = unpack(unpacker, archive, target, gnu_time, 60)
+    code, out, _ = unpack(unpacker, archive, target, 60)
     check(code == 0 and "Everything is Ok" in out, "the unpacker unpacks over the files left", code, out)
     for name, data in files.items():
         with open(os.path.join(target, *name.split("/")), "rb") as unpacked:
@@ -119,7 +120,7 @@ def existing_files(unpacker, packer, gnu_time, work):
     return archive
 
 
-def refused_archives(unpacker, packer, gnu_time, work, good):
+def refused_archives(unpacker, packer, work, good):
     with open(good, "rb") as archive:
         image = bytearray(archive.read())
     middle = len(image) // 2
@@ -136,20 +137,20 @@ def refused_archives(unpacker, packer, gnu_time, work, good):
     for archive, what in [(damaged, "a damaged archive"), (encrypted, "an encrypted archive"),
                           (names, "an archive with encrypted names")]:
         target = tempfile.mkdtemp(dir=work)
-        code, out, _ = unpack(unpacker, archive, target, gnu_time, 60)
+        code, out, _ = unpack(unpacker, archive, target, 60)
         check(code != 0, f"the unpacker fails on {what}", code, out)
     print("passed: damaged and encrypted archives fail without a question")
 
 
 def main():
-    unpacker, setup, packer, gnu_time = sys.argv[1:]
+    unpacker, setup, packer = sys.argv[1:]
     with open(unpacker, "rb") as program, open(setup, "rb") as carrier:
         check(program.read() in carrier.read(), "the setup program carries this unpacker")
     os.makedirs(BUILD, exist_ok=True)
     with tempfile.TemporaryDirectory(dir=BUILD, prefix="unpacker-") as work:
-        good = existing_files(unpacker, packer, gnu_time, work)
-        refused_archives(unpacker, packer, gnu_time, work, good)
-        large_file(unpacker, packer, gnu_time, work)
+        good = existing_files(unpacker, packer, work)
+        refused_archives(unpacker, packer, work, good)
+        large_file(unpacker, packer, work)
 
 
 if __name__ == "__main__":
