@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from pack import pack_folder  # noqa: E402
 
 MIB = 1 << 20
-# 1.5 GiB, zeros but for a MiB of varied bytes at its start, at every 256 MiB and at its end.
+# 1.5 GiB, zeros but for a MiB of varied bytes at every 256 MiB from its start and in its last 16 MiB.
 LARGE_SIZE = 1536 * MIB
 MEMORY_LIMIT_KB = 64 * 1024
 CHUNK = 16 * MIB
