@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Packs the payload components into 7z archives and writes the resource scripts that embed them.
 
-Each component's files are gathered under a staging folder from the manifest, then packed with
-capped solid blocks, so that the unpacker never holds more than one block in memory.
+Each component's files are gathered under a staging folder from the manifest, then packed by
+pack_folder. The unpacker writes each file as it decodes it, so the memory it needs is that of the
+archives' dictionary, whatever the files' size.
 """
 import argparse
 import os
@@ -19,7 +20,8 @@ STAND_IN_PROGRAMS = {
 # Order of the resources; the uninstaller carries every one but UNINSTALL.
 COMPONENTS = ("DOCS", "DIAGNOSTICS", "DEFAULT", "CONSOLE", "AGENT", "SNAPSHOT", "MOUNT", "QUILLMARK",
               "GLASSWICK", "AMBERMOOR", "QUORLVSS", "UNINSTALL")
-SOLID_BLOCK = "16m"
+# LZMA2 with a dictionary of 8 MB, solid blocks of at most 16 MB, and no file times.
+PACKING = ["-t7z", "-mx=5", "-m0=LZMA2", "-md=8m", "-ms=16m", "-mtm=off", "-mtc=off", "-mta=off"]
 
 
 def fail(message):
@@ -104,9 +106,12 @@ def pack(component, entries, options):
         os.remove(archive)
     if not entries:
         fail(f"the manifest lists no file of {component}")
-    subprocess.run([options.packer, "a", "-t7z", "-bd", "-bso0", "-mx=5", "-m0=LZMA2", "-md=8m",
-                    f"-ms={SOLID_BLOCK}", "-mtm=off", "-mtc=off", "-mta=off", archive, "."],
-                   cwd=stage, check=True)
+    pack_folder(options.packer, archive, stage)
+
+
+def pack_folder(packer, archive, folder):
+    """Packs the folder's tree into a new 7z archive as the payload's components are packed."""
+    subprocess.run([packer, "a", "-bd", "-bso0", *PACKING, archive, "."], cwd=folder, check=True)
 
 
 def resource_line(name, path):

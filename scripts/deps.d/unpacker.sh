@@ -1,18 +1,28 @@
-# The console 7z unpacker that the setup program carries, from Debian's 7zip source package.
+# The setup program's unpacker: 7-Zip's console for the 7z format (7zr), from Debian's 7zip source
+# package, which writes each file as it decodes it.
 # shellcheck shell=bash
 SOURCE_PACKAGE=7zip/bookworm
 recipe_build() {
 	local out=$1 src=$1/src
-	need_packages gcc-mingw-w64-i686 dpkg-dev 7zip
+	need_packages g++-mingw-w64-i686 dpkg-dev make
 	mkdir -p "$src"
 	(cd "$src" && fetch_source)
 	(cd "$src" && dpkg-source -x ./7zip_*.dsc 7zip)
-	# The object list of C/Util/7z/makefile.gcc: extraction only, with PPMd.
-	cd "$src/7zip/C"
-	i686-w64-mingw32-gcc-posix -O2 -s -static -DNDEBUG -DZ7_PPMD_SUPPORT -DZ7_EXTRACT_ONLY \
-		-o "$out/7zdec.exe" Bcj2.c Bra.c Bra86.c BraIA64.c CpuArch.c Delta.c Lzma2Dec.c LzmaDec.c \
-		Ppmd7.c Ppmd7Dec.c 7zCrc.c 7zCrcOpt.c 7zAlloc.c 7zArcIn.c 7zBuf.c 7zBuf2.c 7zDec.c \
-		Util/7z/7zMain.c 7zFile.c 7zStream.c
+	cd "$src/7zip/CPP/7zip"
+	# The engine runs "wsc.exe x NAME.wsc" and gives no -y, while a rerun after a stopped one unpacks
+	# over the files that the stopped one left: the console answers every question as -y would
+	# (replace the existing file) instead of asking on standard input.
+	local yes='options.YesToAll = parser[NKey::kYes].ThereIs;' file=UI/Common/ArchiveCommandLine.cpp
+	[ "$(grep -cF "$yes" "$file")" = 1 ] || die "$file no longer sets YesToAll from -y alone"
+	sed -i "s/options\.YesToAll = parser\[NKey::kYes\]\.ThereIs;/options.YesToAll = true;/" "$file"
+	[ "$(grep -cF 'options.YesToAll = true;' "$file")" = 1 ] || die "YesToAll was not made the default in $file"
+	# Single-threaded (ST_MODE), so that the memory it needs is the archive's dictionary and a few
+	# buffers, on any number of processors; and without encryption, so that no archive can make it
+	# ask for a password.
+	cd Bundles/Alone7z
+	make -f makefile.gcc -j "$JOBS" IS_MINGW=1 MSYSTEM=1 ST_MODE=1 CRYPTO_OBJS= DEB_7Z_CPPFLAGS=-DZ7_NO_CRYPTO \
+		LFLAGS_STRIP=-s CC=i686-w64-mingw32-gcc-posix CXX=i686-w64-mingw32-g++-posix RC=i686-w64-mingw32-windres
+	cp _o/7zr.exe "$out/7zr.exe"
 	cd "$out"
 	rm -rf "$src"
 }

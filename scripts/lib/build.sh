@@ -2,12 +2,12 @@
 # shellcheck shell=bash
 
 # What the build and the tests use on this machine: the cross compilers and widl, Wine with a
-# virtual display and fonts, the host tools that tests check the programs' output with, those that
-# make a signed package archive for the test of the dependency scripts, and the network namespaces of
-# the tests that serve ports.
+# virtual display and fonts, the host tools that tests check the programs' output with, GNU time for
+# the peak memory of a program, those that make a signed package archive for the test of the
+# dependency scripts, and the network namespaces of the tests that serve ports.
 BUILD_PACKAGES=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools cmake ninja-build googletest
 	python3 openssl wine wine64 wine32:i386 xvfb xauth fonts-liberation fonts-wqy-microhei libwine-dev libwine:i386
-	dosfstools 7zip udftools libudfread-dev gcc qttools5-dev-tools apt-utils dpkg-dev gnupg util-linux iproute2)
+	dosfstools 7zip udftools libudfread-dev gcc qttools5-dev-tools apt-utils dpkg-dev gnupg util-linux iproute2 time)
 
 # Prints the -D options that name the cached dependencies which the present folders need.
 dependency_options() {

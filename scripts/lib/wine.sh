@@ -131,6 +131,17 @@ wine_path() {
 	printf 'Z:%s\n' "${p//\//\\}"
 }
 
+# wine_peak_memory FILE PROGRAM [ARG...]: runs a 32-bit Windows program and writes the peak memory of
+# its process in KB into FILE, as the kernel accounts it (GNU time's %M; on a failure GNU time writes
+# a line of its own before it). The program runs through the 32-bit loader, which becomes its process:
+# the 64-bit loader would start it through start.exe as a process that GNU time does not see.
+wine_peak_memory() {
+	local file=$1
+	shift
+	need_packages time
+	/usr/bin/time -f %M -o "$file" "$(dirname "$WINE")/wine" "$@"
+}
+
 wine_setup() {
 	wine_select_loader
 	export WINEDEBUG=${WINEDEBUG:--all}

@@ -1,5 +1,6 @@
-"""Every deliverable imports only Windows' own libraries and those it is built to use, and those
-without Qt import no function newer than the oldest Windows they must run on.
+"""Every deliverable, and the unpacker that the setup program carries, imports only Windows' own
+libraries and those it is built to use, and those without Qt import no function newer than the oldest
+Windows they must run on.
 
 A function counts as newer when MinGW's headers declare it only for a later Windows version than
 the deliverable's: each import is compiled once against the newest headers and once against the
@@ -16,6 +17,8 @@ from harness.imports import imports
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DIST = os.environ.get("TARNWELL_DIST", os.path.join(ROOT, "dist"))
+# The unpacker that the setup program writes out and runs as WSC.exe.
+UNPACKER = os.environ.get("TARNWELL_UNPACKER", "")
 
 SYSTEM_DLLS = {
     "advapi32.dll", "comctl32.dll", "comdlg32.dll", "crypt32.dll", "dbghelp.dll", "dwmapi.dll",
@@ -39,7 +42,10 @@ DELIVERABLES = {
     "zridxgen.exe": (WINDOWS_2000, {"zrmountapi.dll"}),
     "Ravelin.exe": (WINDOWS_2000, set()),
     "Bellwick.exe": (WINDOWS_2000, set()),
+    "WSC.exe": (WINDOWS_7, set()),
 }
+# Qt's own imports are left to Qt, which names Windows 7 as its oldest.
+WITH_QT = {"TarnwellSetup.exe", "Uninstall.exe"}
 
 # Functions that MinGW's headers declare for every version, with the version that brought them.
 UNGUARDED = {"AddVectoredExceptionHandler": WINDOWS_XP, "RemoveVectoredExceptionHandler": WINDOWS_XP}
@@ -84,25 +90,30 @@ def old_runtime_exports():
     return set(re.findall(r" I __imp__(\w+)$", symbols, re.MULTILINE)) | OLD_RUNTIME_ADDITIONS
 
 
+def path_of(name):
+    return UNPACKER if name == "WSC.exe" else os.path.join(DIST, name)
+
+
 class Imports(unittest.TestCase):
     def shipped(self):
-        present = [n for n in DELIVERABLES if os.path.exists(os.path.join(DIST, n))]
+        present = [n for n in DELIVERABLES if os.path.exists(path_of(n))]
         self.assertIn("Bellwick.exe", present, "nothing built in " + DIST)
+        self.assertIn("WSC.exe", present, "no unpacker at TARNWELL_UNPACKER: " + UNPACKER)
         return present
 
     def test_only_windows_and_named_libraries(self):
         for name in self.shipped():
             with self.subTest(name):
                 allowed = SYSTEM_DLLS | DELIVERABLES[name][1]
-                self.assertEqual(set(imports(os.path.join(DIST, name))) - allowed, set())
+                self.assertEqual(set(imports(path_of(name))) - allowed, set())
 
     def test_no_function_newer_than_the_oldest_windows(self):
         for name in self.shipped():
             oldest = DELIVERABLES[name][0]
-            if oldest >= WINDOWS_7:
+            if name in WITH_QT:
                 continue
             with self.subTest(name):
-                table = imports(os.path.join(DIST, name))
+                table = imports(path_of(name))
                 functions = sorted({f for dll, names in table.items() if dll in SYSTEM_DLLS
                                     and dll != "msvcrt.dll" for f in names})
                 self.assertTrue(functions)
@@ -118,7 +129,7 @@ class Imports(unittest.TestCase):
             if DELIVERABLES[name][0] != WINDOWS_2000:
                 continue
             with self.subTest(name):
-                runtime = set(imports(os.path.join(DIST, name)).get("msvcrt.dll", []))
+                runtime = set(imports(path_of(name)).get("msvcrt.dll", []))
                 self.assertTrue(runtime)
                 self.assertEqual(runtime - known, set(), "msvcrt.dll imports that Windows 2000 lacks")
 
