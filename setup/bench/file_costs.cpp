@@ -13,17 +13,10 @@
 
 #include "files.h"
 #include "owner.h"
+#include "seconds.h"
 #include "process.h"
 
 namespace {
-
-double Seconds()
-{
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return double(now.QuadPart) / double(frequency.QuadPart);
-}
 
 std::wstring FileName(int i)
 {
