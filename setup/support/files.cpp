@@ -147,6 +147,8 @@ bool MOVE_FILE(const std::wstring& sourceFolder, const std::wstring& destFolder,
 
 bool MOVE_DIRECTORY(const std::wstring& source, const std::wstring& dest, bool failIfExists)
 {
+    // The moves start no program, so their log lines go through one open log.
+    const lLog::Run logRun;
     CreateDirectoryW(dest.c_str(), nullptr);
     WIN32_FIND_DATAW entry;
     const tarnwell::FindHandle find(FindFirstFileW((source + L"\\*").c_str(), &entry));

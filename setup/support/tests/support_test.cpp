@@ -47,6 +47,27 @@ TEST_F(Scratch, LogLinesAreWrittenLiterally)
     EXPECT_EQ(Read(LogPath), "a & b > c %PATH% \"q\" \r\nsecond \r\n");
 }
 
+// Lines of a run through one open log are in the file as each Write returns, in order, lines to
+// another file still reach that file, and the log is let go when the run ends.
+TEST_F(Scratch, LogLinesOfARunAreWrittenAsTheyComeAndTheLogIsLetGoAfter)
+{
+    const std::wstring shortcut = folder_ + L"\\page.url";
+    {
+        const lLog::Run run;
+        lLog::Write(L"one");
+        EXPECT_EQ(Read(LogPath), "one \r\n");
+        lLog::Write(L"[InternetShortcut]", shortcut);
+        {
+            const lLog::Run inner;
+            lLog::Write(L"two");
+        }
+        lLog::Write(L"three");
+        EXPECT_EQ(Read(LogPath), "one \r\ntwo \r\nthree \r\n");
+        EXPECT_EQ(Read(shortcut), "[InternetShortcut] \r\n");
+    }
+    EXPECT_TRUE(MoveFileExW(LogPath.c_str(), (folder_ + L"\\moved.txt").c_str(), 0)) << GetLastError();
+}
+
 TEST_F(Scratch, MoveFileParksAFileInUseForTheRestart)
 {
     CREATE_DIRECTORY(folder_ + L"\\from");
