@@ -18,9 +18,11 @@ recipe_build() {
 	[ "$(grep -cF 'options.YesToAll = true;' "$file")" = 1 ] || die "YesToAll was not made the default in $file"
 	# Single-threaded (ST_MODE), so that the memory it needs is the archive's dictionary and a few
 	# buffers, on any number of processors; and without encryption, so that no archive can make it
-	# ask for a password.
+	# ask for a password. Without the long-path forms (Z7_NO_LONG_PATH), by which every call on a name
+	# that is not there is tried once more as "\\?\" and the full path, which under Wine lists the
+	# folder again: the payload's paths are short and plain, so that form finds nothing the first missed.
 	cd Bundles/Alone7z
-	make -f makefile.gcc -j "$JOBS" IS_MINGW=1 MSYSTEM=1 ST_MODE=1 CRYPTO_OBJS= DEB_7Z_CPPFLAGS=-DZ7_NO_CRYPTO \
+	make -f makefile.gcc -j "$JOBS" IS_MINGW=1 MSYSTEM=1 ST_MODE=1 CRYPTO_OBJS= DEB_7Z_CPPFLAGS="-DZ7_NO_CRYPTO -DZ7_NO_LONG_PATH" \
 		LFLAGS_STRIP=-s CC=i686-w64-mingw32-gcc-posix CXX=i686-w64-mingw32-g++-posix RC=i686-w64-mingw32-windres
 	cp _o/7zr.exe "$out/7zr.exe"
 	cd "$out"
