@@ -3,6 +3,7 @@
 //
 //   bench_file_costs create FOLDER COUNT    creates COUNT files of 10 KB in the new FOLDER
 //   bench_file_costs log FILE COUNT         appends COUNT install-log lines to FILE
+//   bench_file_costs logrun FILE COUNT      the same through one open log (lLog::Run)
 //   bench_file_costs move SOURCE DEST LOG   moves SOURCE's tree into DEST as the install does,
 //                                           each file's destination logged into LOG
 #include <windows.h>
@@ -67,13 +68,20 @@ int wmain(int argc, wchar_t** argv)
         count = _wtoi(argv[3]);
         for (int i = 0; i < count; ++i) lLog::Write(L"C:\\Bench\\bench\\" + FileName(i), argv[2]);
         done = count > 0;
+    } else if (form == L"logrun" && argc == 4) {
+        count = _wtoi(argv[3]);
+        LogPath = argv[2];
+        const lLog::Run run;
+        for (int i = 0; i < count; ++i) lLog::Write(L"C:\\Bench\\bench\\" + FileName(i));
+        done = count > 0;
     } else if (form == L"move" && argc == 5) {
         count = CountFiles(argv[2]);
         LogPath = argv[4];
         start = Seconds();
         done = count > 0 && MOVE_DIRECTORY(argv[2], argv[3], false);
     } else {
-        std::fprintf(stderr, "usage: bench_file_costs create FOLDER COUNT | log FILE COUNT | move SOURCE DEST LOG\n");
+        std::fprintf(stderr,
+                     "usage: bench_file_costs create FOLDER COUNT | log|logrun FILE COUNT | move SOURCE DEST LOG\n");
         return 2;
     }
     if (!done) {
