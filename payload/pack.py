@@ -20,8 +20,10 @@ STAND_IN_PROGRAMS = {
 # Order of the resources; the uninstaller carries every one but UNINSTALL.
 COMPONENTS = ("DOCS", "DIAGNOSTICS", "DEFAULT", "CONSOLE", "AGENT", "SNAPSHOT", "MOUNT", "QUILLMARK",
               "GLASSWICK", "AMBERMOOR", "QUORLVSS", "UNINSTALL")
-# LZMA2 with a dictionary of 8 MB, solid blocks of at most 16 MB, and no file times.
-PACKING = ["-t7z", "-mx=5", "-m0=LZMA2", "-md=8m", "-ms=16m", "-mtm=off", "-mtc=off", "-mta=off"]
+# LZMA2 with a dictionary of 8 MB, solid blocks of at most 16 MB, and no file times or attributes.
+# The staged files are plain copies, so their attributes would only be the archive bit that every
+# new file gets anyway, and the unpacker would set it once more by name for each file.
+PACKING = ["-t7z", "-mx=5", "-m0=LZMA2", "-md=8m", "-ms=16m", "-mtm=off", "-mtc=off", "-mta=off", "-mtr=off"]
 
 
 def fail(message):

@@ -16,11 +16,22 @@ recipe_build() {
 	[ "$(grep -cF "$yes" "$file")" = 1 ] || die "$file no longer sets YesToAll from -y alone"
 	sed -i "s/options\.YesToAll = parser\[NKey::kYes\]\.ThereIs;/options.YesToAll = true;/" "$file"
 	[ "$(grep -cF 'options.YesToAll = true;' "$file")" = 1 ] || die "YesToAll was not made the default in $file"
+	# Before it writes a file, the console looks for one of that name to replace, by a directory search;
+	# under Wine a search for a name that is not there lists the whole folder and makes a short name for
+	# each entry, for every file unpacked. A look at the name's attributes answers the same question
+	# for a name that is not there without listing the folder; only a name that is there is searched.
+	local find='  if (fileInfo.Find(fullProcessedPath))' extract=UI/Common/ArchiveExtractCallback.cpp
+	[ "$(grep -cxF "$find" "$extract")" = 1 ] || die "$extract no longer looks for an existing file as expected"
+	sed -i 's/^  if (fileInfo.Find(fullProcessedPath))$/  if (NFind::GetFileAttrib(fullProcessedPath) != INVALID_FILE_ATTRIBUTES \&\& fileInfo.Find(fullProcessedPath))/' "$extract"
+	[ "$(grep -c 'GetFileAttrib(fullProcessedPath) != INVALID_FILE_ATTRIBUTES' "$extract")" = 1 ] ||
+		die "the look at the attributes was not added to $extract"
 	# Single-threaded (ST_MODE), so that the memory it needs is the archive's dictionary and a few
 	# buffers, on any number of processors; and without encryption, so that no archive can make it
-	# ask for a password.
+	# ask for a password. Without the long-path forms (Z7_NO_LONG_PATH), by which every call on a name
+	# that is not there is tried once more as "\\?\" and the full path, which under Wine lists the
+	# folder again: the payload's paths are short and plain, so that form finds nothing the first missed.
 	cd Bundles/Alone7z
-	make -f makefile.gcc -j "$JOBS" IS_MINGW=1 MSYSTEM=1 ST_MODE=1 CRYPTO_OBJS= DEB_7Z_CPPFLAGS=-DZ7_NO_CRYPTO \
+	make -f makefile.gcc -j "$JOBS" IS_MINGW=1 MSYSTEM=1 ST_MODE=1 CRYPTO_OBJS= DEB_7Z_CPPFLAGS="-DZ7_NO_CRYPTO -DZ7_NO_LONG_PATH" \
 		LFLAGS_STRIP=-s CC=i686-w64-mingw32-gcc-posix CXX=i686-w64-mingw32-g++-posix RC=i686-w64-mingw32-windres
 	cp _o/7zr.exe "$out/7zr.exe"
 	cd "$out"

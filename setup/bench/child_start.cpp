@@ -9,16 +9,9 @@
 #include <string>
 
 #include "owner.h"
+#include "seconds.h"
 
 namespace {
-
-double Seconds()
-{
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return double(now.QuadPart) / double(frequency.QuadPart);
-}
 
 bool StartAndWait(const std::wstring& command)
 {

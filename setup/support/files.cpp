@@ -148,8 +148,55 @@ bool MOVE_FILE(const std::wstring& sourceFolder, const std::wstring& destFolder,
     return true;
 }
 
+namespace {
+
+// The destination path of each file under `source`, in the order in which moving them one by one logs
+// them, and the folders under it, each before its own folders. False for a tree that cannot be read
+// through or that holds a link.
+bool ListTree(const std::wstring& source, const std::wstring& dest, std::vector<std::wstring>& files,
+              std::vector<std::wstring>& folders)
+{
+    WIN32_FIND_DATAW entry;
+    const tarnwell::FindHandle find(FindFirstFileW((source + L"\\*").c_str(), &entry));
+    if (!find) return false;
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name == L"." || name == L"..") continue;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return false;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            folders.push_back(source + L"\\" + name);
+            if (!ListTree(source + L"\\" + name, dest + L"\\" + name, files, folders)) return false;
+        } else {
+            files.push_back(dest + L"\\" + name);
+        }
+    } while (FindNextFileW(find.get(), &entry));
+    return true;
+}
+
+// A destination folder that is not there takes the whole tree by renaming the source folder, which
+// under Wine spares each file's search of its new folder: no file in it can be in use. Each file's
+// destination is logged as its own move logs it, and the emptied source folders are made again, as
+// moving the files one by one leaves them; the destination's folders are those that the unpacker made
+// moments before. False, with nothing done, when the rename cannot be made.
+bool RenameTree(const std::wstring& source, const std::wstring& dest)
+{
+    if (GetFileAttributesW(dest.c_str()) != INVALID_FILE_ATTRIBUTES || GetLastError() != ERROR_FILE_NOT_FOUND)
+        return false;
+    std::vector<std::wstring> files, folders{source};
+    if (!ListTree(source, dest, files, folders)) return false;
+    if (!MoveFileExW(source.c_str(), dest.c_str(), 0)) return false;
+    for (const std::wstring& file : files) lLog::Write(file);
+    for (const std::wstring& folder : folders) CreateDirectoryW(folder.c_str(), nullptr);
+    return true;
+}
+
+}  // namespace
+
 bool MOVE_DIRECTORY(const std::wstring& source, const std::wstring& dest, bool failIfExists)
 {
+    // The moves start no program, so their log lines go through one open log.
+    const lLog::Run logRun;
+    if (RenameTree(source, dest)) return true;
     CreateDirectoryW(dest.c_str(), nullptr);
     WIN32_FIND_DATAW entry;
     const tarnwell::FindHandle find(FindFirstFileW((source + L"\\*").c_str(), &entry));

@@ -82,21 +82,56 @@ void RunCmd(const std::wstring& command)
 
 namespace lLog {
 
+namespace {
+
+HANDLE OpenForAppending(const std::wstring& file)
+{
+    return CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// The install log held open by this thread's Run, with the path it was opened by.
+struct HeldLog {
+    lHandle handle;
+    std::wstring path;
+};
+thread_local HeldLog* held = nullptr;
+
+}  // namespace
+
 void Write(const std::wstring& text, const std::wstring& file)
 {
     const std::wstring line = text + L" \r\n";
     const int size = WideCharToMultiByte(CP_OEMCP, 0, line.data(), int(line.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(size_t(size), '\0');
     WideCharToMultiByte(CP_OEMCP, 0, line.data(), int(line.size()), bytes.data(), size, nullptr, nullptr);
-    lHandle handle(CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!handle.Valid()) {
+    lHandle own;
+    const bool useHeld = held && held->handle.Valid() && held->path == file;
+    if (!useHeld) own.Reset(OpenForAppending(file));
+    const HANDLE handle = useHeld ? held->handle.Get() : own.Get();
+    if (handle == INVALID_HANDLE_VALUE) {
         lError::Report(L"CreateFile(File, FILE_APPEND_DATA, ...)", GetLastError(), 20);
         return;
     }
     DWORD written = 0;
     if (!WriteFile(handle, bytes.data(), DWORD(bytes.size()), &written, nullptr) || written != bytes.size())
         lError::Report(L"WriteFile(handle, Text, len, &wrote, 0)", GetLastError(), 21);
+}
+
+// A log that cannot be opened here is left to each line's own open, which reports the failure.
+Run::Run() : outer_(held == nullptr)
+{
+    if (!outer_) return;
+    held = new HeldLog;
+    held->path = LogPath;
+    held->handle.Reset(OpenForAppending(LogPath));
+}
+
+Run::~Run()
+{
+    if (!outer_) return;
+    delete held;
+    held = nullptr;
 }
 
 }  // namespace lLog

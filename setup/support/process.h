@@ -27,6 +27,20 @@ namespace lLog {
 // Appends `text`, a blank and CR LF to `file` in the OEM code page, literally.
 void Write(const std::wstring& text, const std::wstring& file = LogPath);
 
+// While a Run lives, this thread's lines to the install log go through one handle opened for them
+// all, instead of the log being opened and closed for each line; each line is still written when
+// Write returns. No child process may write the log meanwhile. A Run inside another one adds nothing.
+class Run {
+public:
+    Run();
+    ~Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+private:
+    bool outer_ = false;
+};
+
 }  // namespace lLog
 
 namespace lService {

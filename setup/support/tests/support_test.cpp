@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -45,6 +46,27 @@ TEST_F(Scratch, LogLinesAreWrittenLiterally)
     lLog::Write(L"a & b > c %PATH% \"q\"");
     lLog::Write(L"second");
     EXPECT_EQ(Read(LogPath), "a & b > c %PATH% \"q\" \r\nsecond \r\n");
+}
+
+// Lines of a run through one open log are in the file as each Write returns, in order, lines to
+// another file still reach that file, and the log is let go when the run ends.
+TEST_F(Scratch, LogLinesOfARunAreWrittenAsTheyComeAndTheLogIsLetGoAfter)
+{
+    const std::wstring shortcut = folder_ + L"\\page.url";
+    {
+        const lLog::Run run;
+        lLog::Write(L"one");
+        EXPECT_EQ(Read(LogPath), "one \r\n");
+        lLog::Write(L"[InternetShortcut]", shortcut);
+        {
+            const lLog::Run inner;
+            lLog::Write(L"two");
+        }
+        lLog::Write(L"three");
+        EXPECT_EQ(Read(LogPath), "one \r\ntwo \r\nthree \r\n");
+        EXPECT_EQ(Read(shortcut), "[InternetShortcut] \r\n");
+    }
+    EXPECT_TRUE(MoveFileExW(LogPath.c_str(), (folder_ + L"\\moved.txt").c_str(), 0)) << GetLastError();
 }
 
 TEST_F(Scratch, MoveFileParksAFileInUseForTheRestart)
@@ -94,6 +116,32 @@ TEST_F(Scratch, MoveDirectoryKeepsTheTreeAndLeavesEmptySources)
     EXPECT_EQ(Read(folder_ + L"\\dst\\sub\\inner.txt"), "2");
     EXPECT_TRUE(FILE_EXISTS(folder_ + L"\\src\\sub"));
     EXPECT_FALSE(FILE_EXISTS(folder_ + L"\\src\\sub\\inner.txt"));
+}
+
+// A destination that is not there yet and one that is get the same files and the same log lines, in
+// the same order: one line a file, its destination path.
+TEST_F(Scratch, MoveDirectoryLogsEachFileAlikeWhetherOrNotTheDestinationIsThere)
+{
+    for (const std::wstring& parent : {folder_ + L"\\x", folder_ + L"\\y"}) {
+        CREATE_DIRECTORY(parent + L"\\src\\sub");
+        Write(parent + L"\\src\\top.txt", "1");
+        Write(parent + L"\\src\\sub\\inner.txt", "2");
+        Write(parent + L"\\src\\zz.txt", "3");
+    }
+    CREATE_DIRECTORY(folder_ + L"\\y\\dst");
+    LogPath = folder_ + L"\\x.log";
+    EXPECT_TRUE(MOVE_DIRECTORY(folder_ + L"\\x\\src", folder_ + L"\\x\\dst"));
+    LogPath = folder_ + L"\\y.log";
+    EXPECT_TRUE(MOVE_DIRECTORY(folder_ + L"\\y\\src", folder_ + L"\\y\\dst"));
+    std::string fresh = Read(folder_ + L"\\x.log");
+    const std::string existing = Read(folder_ + L"\\y.log");
+    for (size_t at = fresh.find("\\x\\dst"); at != std::string::npos; at = fresh.find("\\x\\dst", at))
+        fresh[at + 1] = 'y';
+    EXPECT_EQ(fresh, existing);
+    EXPECT_EQ(std::count(existing.begin(), existing.end(), '\n'), 3) << existing;
+    EXPECT_NE(existing.find("\\y\\dst\\sub\\inner.txt \r\n"), std::string::npos) << existing;
+    for (const std::wstring& dst : {folder_ + L"\\x\\dst", folder_ + L"\\y\\dst"})
+        EXPECT_EQ(Read(dst + L"\\top.txt") + Read(dst + L"\\sub\\inner.txt") + Read(dst + L"\\zz.txt"), "123");
 }
 
 TEST(Processes, ExitCodesAndStartFailures)
