@@ -8,6 +8,13 @@ namespace {
 // In the Global namespace, so that runs in other sessions (a deployment tool runs as SYSTEM) see it.
 constexpr wchar_t kLockName[] = L"Global\\Orvenda.Tarnwell.SetupRun";
 
+// Takes the mutex if no other thread holds it, also when its last holder was killed while it held it.
+bool TakeAtOnce(HANDLE mutex)
+{
+    const DWORD waited = WaitForSingleObject(mutex, 0);
+    return waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+}
+
 }  // namespace
 
 bool ChangesMachine(int argc, wchar_t** argv)
@@ -23,8 +30,7 @@ bool AnotherRunHoldsLock()
 {
     const tarnwell::KernelHandle mutex(OpenMutexW(SYNCHRONIZE, FALSE, kLockName));
     if (!mutex) return false;
-    const DWORD waited = WaitForSingleObject(mutex.get(), 0);
-    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) return true;
+    if (!TakeAtOnce(mutex.get())) return true;
     ReleaseMutex(mutex.get());
     return false;
 }
@@ -39,8 +45,7 @@ RunLock::RunLock(bool needed)
         refusal_ = error ? int(error) : kAnotherRunResult;
         return;
     }
-    const DWORD waited = WaitForSingleObject(mutex_.get(), 0);
-    held_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    held_ = TakeAtOnce(mutex_.get());
     if (held_) return;
     WriteStream(STD_ERROR_HANDLE, std::wstring(kAnotherRunMessage) + L"\n");
     refusal_ = kAnotherRunResult;

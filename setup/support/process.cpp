@@ -90,12 +90,8 @@ HANDLE OpenForAppending(const std::wstring& file)
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// The install log held open by this thread's Run, with the path it was opened by.
-struct HeldLog {
-    lHandle handle;
-    std::wstring path;
-};
-thread_local HeldLog* held = nullptr;
+// The outermost Run of this thread, whose handle its lines go through.
+thread_local const Run* held = nullptr;
 
 }  // namespace
 
@@ -106,9 +102,11 @@ void Write(const std::wstring& text, const std::wstring& file)
     std::string bytes(size_t(size), '\0');
     WideCharToMultiByte(CP_OEMCP, 0, line.data(), int(line.size()), bytes.data(), size, nullptr, nullptr);
     lHandle own;
-    const bool useHeld = held && held->handle.Valid() && held->path == file;
-    if (!useHeld) own.Reset(OpenForAppending(file));
-    const HANDLE handle = useHeld ? held->handle.Get() : own.Get();
+    HANDLE handle = held ? held->HandleFor(file) : INVALID_HANDLE_VALUE;
+    if (handle == INVALID_HANDLE_VALUE) {
+        own.Reset(OpenForAppending(file));
+        handle = own.Get();
+    }
     if (handle == INVALID_HANDLE_VALUE) {
         lError::Report(L"CreateFile(File, FILE_APPEND_DATA, ...)", GetLastError(), 20);
         return;
@@ -122,16 +120,19 @@ void Write(const std::wstring& text, const std::wstring& file)
 Run::Run() : outer_(held == nullptr)
 {
     if (!outer_) return;
-    held = new HeldLog;
-    held->path = LogPath;
-    held->handle.Reset(OpenForAppending(LogPath));
+    path_ = LogPath;
+    handle_.Reset(OpenForAppending(path_));
+    held = this;
 }
 
 Run::~Run()
 {
-    if (!outer_) return;
-    delete held;
-    held = nullptr;
+    if (outer_) held = nullptr;
+}
+
+HANDLE Run::HandleFor(const std::wstring& file) const
+{
+    return file == path_ ? handle_.Get() : INVALID_HANDLE_VALUE;
 }
 
 }  // namespace lLog

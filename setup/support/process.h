@@ -2,6 +2,8 @@
 // error (report.h); nothing throws.
 #pragma once
 
+#include "handles.h"
+
 #include <windows.h>
 
 #include <string>
@@ -37,8 +39,13 @@ public:
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
+    // The handle that the lines to `file` go through, or INVALID_HANDLE_VALUE when they open it themselves.
+    HANDLE HandleFor(const std::wstring& file) const;
+
 private:
     bool outer_ = false;
+    std::wstring path_;
+    lHandle handle_;
 };
 
 }  // namespace lLog
