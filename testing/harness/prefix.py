@@ -11,6 +11,9 @@ import time
 from harness.limits import scaled
 from harness.paths import BUILD, WINE, windows_path, wineserver
 
+# How many times a registry read is made before its failure fails the test.
+READS = 3
+
 
 def arguments():
     parser = argparse.ArgumentParser()
@@ -110,28 +113,34 @@ class Prefix:
     def registry(self, key, view="32"):
         """The values of `key` as a dict (name "" for the default value), or None when it is missing. The
         view is the 32-bit one, in which the setup program works, unless another is named. A read that
-        fails although the key is there fails the test."""
-        with tempfile.TemporaryDirectory() as folder:
-            out = os.path.join(folder, "key.reg")
-            done = self.run_wine(["reg", "export", key, windows_path(out), "/y", "/reg:" + view])
-            if done.code != 0 or not os.path.exists(out):
-                check(self.missing(key, view), f"the registry read of {key} failed", done)
+        fails although the key is there is made again; the third such failure fails the test."""
+        for _ in range(READS):
+            with tempfile.TemporaryDirectory() as folder:
+                out = os.path.join(folder, "key.reg")
+                done = self.run_wine(["reg", "export", key, windows_path(out), "/y", "/reg:" + view])
+                if done.code == 0 and os.path.exists(out):
+                    with open(out, "rb") as exported:
+                        raw = exported.read()
+                    text = raw.decode("utf-16") if raw[:2] == b"\xff\xfe" else raw.decode("utf-8", "replace")
+                    return parse_export(text, key)
+            if self.missing(key, view):
                 return None
-            with open(out, "rb") as exported:
-                raw = exported.read()
-        text = raw.decode("utf-16") if raw[:2] == b"\xff\xfe" else raw.decode("utf-8", "replace")
-        return parse_export(text, key)
+        check(False, f"the registry read of {key} failed", done)
 
     def missing(self, key, view):
         """Whether `key` is absent: its parent lists no such subkey, or is absent itself. reg.exe exits with
-        1 for a missing key and for any other failure alike, in the user's language."""
+        1 for a missing key and for any other failure alike, in the user's language, so a parent that
+        is there but could not be listed is listed again; the third such failure fails the test."""
         parent = key.rpartition("\\")[0]
         if not parent:
             return False
-        done = self.reg("query", parent, view=view)
-        if done.code != 0:
-            return self.missing(parent, view)
-        return expand_root(key).lower() not in {line.strip().lower() for line in done.out.splitlines()}
+        for _ in range(READS):
+            done = self.reg("query", parent, view=view)
+            if done.code == 0:
+                return expand_root(key).lower() not in {line.strip().lower() for line in done.out.splitlines()}
+            if self.missing(parent, view):
+                return True
+        check(False, f"the registry key {parent} can be listed", done)
 
     def reg(self, *args, view="32"):
         return self.run_wine(["reg", *args, "/reg:" + view])
