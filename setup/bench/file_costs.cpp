@@ -6,6 +6,8 @@
 //   bench_file_costs logrun FILE COUNT      the same through one open log (lLog::Run)
 //   bench_file_costs move SOURCE DEST LOG   moves SOURCE's tree into DEST as the install does,
 //                                           each file's destination logged into LOG
+//   bench_file_costs moveinto SOURCE DEST LOG  the same into a DEST made empty before, which
+//                                           takes the files one by one
 #include <windows.h>
 
 #include <cstdio>
@@ -74,14 +76,16 @@ int wmain(int argc, wchar_t** argv)
         const lLog::Run run;
         for (int i = 0; i < count; ++i) lLog::Write(L"C:\\Bench\\bench\\" + FileName(i));
         done = count > 0;
-    } else if (form == L"move" && argc == 5) {
+    } else if ((form == L"move" || form == L"moveinto") && argc == 5) {
         count = CountFiles(argv[2]);
         LogPath = argv[4];
+        if (form == L"moveinto" && !CreateDirectoryW(argv[3], nullptr)) count = 0;
         start = Seconds();
         done = count > 0 && MOVE_DIRECTORY(argv[2], argv[3], false);
     } else {
-        std::fprintf(stderr,
-                     "usage: bench_file_costs create FOLDER COUNT | log|logrun FILE COUNT | move SOURCE DEST LOG\n");
+        std::fprintf(
+            stderr,
+            "usage: bench_file_costs create FOLDER COUNT | log|logrun FILE COUNT | move|moveinto SOURCE DEST LOG\n");
         return 2;
     }
     if (!done) {

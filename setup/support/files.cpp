@@ -5,6 +5,7 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <vector>
 
 bool FILE_EXISTS(const std::wstring& path)
@@ -124,11 +125,41 @@ void DELETE_FILE(const std::wstring& path)
     if (FILE_EXISTS(path) && !DeleteFileW(path.c_str())) DELETE_ON_REBOOT(path);
 }
 
+namespace {
+
+// Renames the file `source` to `dest` on the same volume, replacing a file there, through a handle of
+// the source. Under Wine a new name costs a search of its folder, and MoveFileEx searches it twice, as
+// it opens the destination before the rename; this searches it once. False, with nothing done, where
+// the rename is not made: another volume, a destination in use or read-only, a path not on a drive or
+// one longer than MoveFileEx takes.
+bool RenameOnVolume(const std::wstring& source, const std::wstring& dest)
+{
+    const std::wstring full = FullPath(dest);
+    if (full.size() < 3 || full.size() >= MAX_PATH || full[1] != L':' || full[2] != L'\\') return false;
+    const std::wstring name = L"\\??\\" + full;
+    const tarnwell::KernelHandle file(CreateFileW(source.c_str(), DELETE | SYNCHRONIZE,
+                                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file) return false;
+    std::vector<BYTE> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* const info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = TRUE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = DWORD(name.size() * sizeof(wchar_t));
+    std::copy(name.begin(), name.end(), info->FileName);
+    return SetFileInformationByHandle(file.get(), FileRenameInfo, info, DWORD(buffer.size())) != FALSE;
+}
+
+}  // namespace
+
 bool MOVE_FILE(const std::wstring& sourceFolder, const std::wstring& destFolder, const std::wstring& name, DWORD flags)
 {
     const std::wstring source = sourceFolder + L"\\" + name;
     const std::wstring dest = destFolder + L"\\" + name;
     lLog::Write(dest);
+    // Only the flags with which MoveFileEx would rename it as this does.
+    const bool renames = (flags & ~DWORD(MOVEFILE_COPY_ALLOWED | MOVEFILE_REPLACE_EXISTING)) == 0;
+    if (renames && RenameOnVolume(source, dest)) return true;
     if (MoveFileExW(source.c_str(), dest.c_str(), flags | MOVEFILE_REPLACE_EXISTING)) return true;
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || flags != MOVEFILE_COPY_ALLOWED) return true;
