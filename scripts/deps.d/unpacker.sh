@@ -16,15 +16,27 @@ recipe_build() {
 	[ "$(grep -cF "$yes" "$file")" = 1 ] || die "$file no longer sets YesToAll from -y alone"
 	sed -i "s/options\.YesToAll = parser\[NKey::kYes\]\.ThereIs;/options.YesToAll = true;/" "$file"
 	[ "$(grep -cF 'options.YesToAll = true;' "$file")" = 1 ] || die "YesToAll was not made the default in $file"
-	# Before it writes a file, the console looks for one of that name to replace, by a directory search;
-	# under Wine a search for a name that is not there lists the whole folder and makes a short name for
-	# each entry, for every file unpacked. A look at the name's attributes answers the same question
-	# for a name that is not there without listing the folder; only a name that is there is searched.
+	# Before it writes a file, the console looks for one of that name to replace, and then creates it:
+	# under Wine each call on a name that is not there lists the whole folder, twice for every file
+	# unpacked. A file that is not there is now created empty first, by one call that fails where a
+	# file or folder of that name is; only then is the name looked for, and replaced as before. The
+	# console then opens the new file by its name, which is found without a listing.
 	local find='  if (fileInfo.Find(fullProcessedPath))' extract=UI/Common/ArchiveExtractCallback.cpp
+	local check='HRESULT CArchiveExtractCallback::CheckExistFile(FString &fullProcessedPath, bool &needExit)'
 	[ "$(grep -cxF "$find" "$extract")" = 1 ] || die "$extract no longer looks for an existing file as expected"
-	sed -i 's/^  if (fileInfo.Find(fullProcessedPath))$/  if (NFind::GetFileAttrib(fullProcessedPath) != INVALID_FILE_ATTRIBUTES \&\& fileInfo.Find(fullProcessedPath))/' "$extract"
-	[ "$(grep -c 'GetFileAttrib(fullProcessedPath) != INVALID_FILE_ATTRIBUTES' "$extract")" = 1 ] ||
-		die "the look at the attributes was not added to $extract"
+	[ "$(grep -cxF "$check" "$extract")" = 1 ] || die "$extract no longer has CheckExistFile as expected"
+	sed -i 's/^  if (fileInfo.Find(fullProcessedPath))$/  if (!CreatedNew(fullProcessedPath) \&\& fileInfo.Find(fullProcessedPath))/' "$extract"
+	sed -i '/^HRESULT CArchiveExtractCallback::CheckExistFile(/i\
+// A file that is not there, not an alternate stream, made empty by one call.\
+static bool CreatedNew(const FString &path)\
+{\
+  if (NName::FindAltStreamColon(path) >= 0)\
+    return false;\
+  NIO::COutFile file;\
+  return file.Create_NEW(path);\
+}\
+' "$extract"
+	[ "$(grep -c 'CreatedNew(' "$extract")" = 2 ] || die "the creation of a new file first was not added to $extract"
 	# Single-threaded (ST_MODE), so that the memory it needs is the archive's dictionary and a few
 	# buffers, on any number of processors; and without encryption, so that no archive can make it
 	# ask for a password. Without the long-path forms (Z7_NO_LONG_PATH), by which every call on a name
