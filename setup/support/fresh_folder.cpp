@@ -11,8 +11,10 @@
 namespace {
 
 // Full control for SYSTEM and the Administrators, for the folder and, inherited, everything in it;
-// protected, so nothing comes from the parent.
-constexpr const wchar_t* kSystemAndAdministratorsOnly = L"D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)";
+// protected, so nothing comes from the parent. The Users may read and run what is made in it, but not
+// write there: a file moved out of it keeps the rights it had here, and the installed programs must
+// run for everyone.
+constexpr const wchar_t* kAdministratorsWriteOnly = L"D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICIIO;GRGX;;;BU)";
 
 // What ConvertStringSecurityDescriptorToSecurityDescriptor allocates.
 struct LocalMemoryRule {
@@ -94,7 +96,7 @@ DWORD CREATE_FRESH_DIRECTORY(const std::wstring& path)
     if (MadeByThisProcess(path)) return 0;
     if (!parent.empty() && !CREATE_DIRECTORY(parent)) return ErrorOr(ERROR_PATH_NOT_FOUND);
     tarnwell::Owner<LocalMemoryRule> descriptor;
-    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kSystemAndAdministratorsOnly, SDDL_REVISION_1,
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kAdministratorsWriteOnly, SDDL_REVISION_1,
                                                               descriptor.receive(), nullptr))
         return ErrorOr(ERROR_INVALID_SECURITY_DESCR);
     SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor.get(), FALSE};

@@ -1,5 +1,7 @@
-"""The work folder in TEMP, from which the engine runs the unpacker, is made afresh by each run, for
-SYSTEM and the Administrators only, and a leftover in its place is removed without being followed.
+"""The work folder in TEMP, from which the engine runs the unpacker, is made afresh by each run, to be
+written by SYSTEM and the Administrators only, and a leftover in its place is removed without being
+followed. What is made in it can be read and run by the Users, as the files moved out of it into the
+install folder keep the rights they had there.
 
 Wine keeps of a folder's security descriptor only what its mode bits can hold, so the descriptor is
 seen through a fake of the creating call (folder_security_fake.cpp). Wine 8.0 cannot make a junction
@@ -17,7 +19,9 @@ import tempfile
 from harness.paths import windows_path
 from harness.prefix import Prefix, arguments, check
 
-SYSTEM_AND_ADMINISTRATORS_ONLY = "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)"
+# The work folder's DACL: protected, full control for SYSTEM and the Administrators, and read and run
+# for the Users on what is made in it but not on the folder itself.
+ADMINISTRATORS_WRITE_ONLY = "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICIIO;GRGX;;;BU)"
 REFUSED = "\r\n(22)CREATE_DIRECTORY(WorkDir):  "
 
 
@@ -34,6 +38,20 @@ def created_folders(prefix, *args):
     return result, [tuple(line.split("|", 1)) for line in lines]
 
 
+def dacl_terms(dacl):
+    """A DACL in SDDL as its flags and its ACEs, in order, with the letters of an ACE's flags and of its
+    rights as sets of their pairs, which may come in any order."""
+    def pairs(text):
+        return frozenset(text[i:i + 2] for i in range(0, len(text), 2))
+
+    head, _, rest = dacl.partition("(")
+    aces = []
+    for ace in ("(" + rest).split(")")[:-1]:
+        kind, flags, rights, *rest_of_ace = ace.lstrip("(").split(";")
+        aces.append((kind, pairs(flags), pairs(rights), *rest_of_ace))
+    return head, aces
+
+
 def work_folder_for_administrators_only(prefix):
     result, folders = created_folders(prefix, "Extract")
     check(result.code == 0, "Extract completes", result)
@@ -42,8 +60,9 @@ def work_folder_for_administrators_only(prefix):
     inside = [(path, dacl) for path, dacl in folders
               if path.lower() == work or path.lower().startswith(work + "\\")]
     check(inside and inside[0][0].lower() == work, "the work folder is the first folder made there", folders)
-    check(inside[0][1] == SYSTEM_AND_ADMINISTRATORS_ONLY,
-          "the work folder is made with a protected DACL of SYSTEM and the Administrators", inside[0])
+    check(dacl_terms(inside[0][1]) == dacl_terms(ADMINISTRATORS_WRITE_ONLY),
+          "the work folder is made with a protected DACL that lets only SYSTEM and the Administrators write",
+          inside[0])
 
 
 def snapshot(folder):
