@@ -6,8 +6,8 @@
 //   bench_file_costs logrun FILE COUNT      the same through one open log (lLog::Run)
 //   bench_file_costs move SOURCE DEST LOG   moves SOURCE's tree into DEST as the install does,
 //                                           each file's destination logged into LOG
-//   bench_file_costs moveinto SOURCE DEST LOG  the same into a DEST made empty before, which
-//                                           takes the files one by one
+//   bench_file_costs moveinto SOURCE DEST LOG  the same into a DEST that holds SOURCE's folders,
+//                                           made before, so that the files go one by one
 #include <windows.h>
 
 #include <cstdio>
@@ -38,6 +38,22 @@ bool Create(const std::wstring& folder, int count)
         DWORD wrote = 0;
         if (!file || !WriteFile(file.get(), data.data(), DWORD(data.size()), &wrote, nullptr)) return false;
     }
+    return true;
+}
+
+// Makes under `dest` each folder that `source` holds, so that a move of `source` into it finds every
+// folder there and takes the files one by one.
+bool MakeFolders(const std::wstring& source, const std::wstring& dest)
+{
+    if (!CreateDirectoryW(dest.c_str(), nullptr)) return false;
+    WIN32_FIND_DATAW entry;
+    const tarnwell::FindHandle find(FindFirstFileW((source + L"\\*").c_str(), &entry));
+    if (!find) return false;
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name == L"." || name == L".." || !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+        if (!MakeFolders(source + L"\\" + name, dest + L"\\" + name)) return false;
+    } while (FindNextFileW(find.get(), &entry));
     return true;
 }
 
@@ -79,7 +95,7 @@ int wmain(int argc, wchar_t** argv)
     } else if ((form == L"move" || form == L"moveinto") && argc == 5) {
         count = CountFiles(argv[2]);
         LogPath = argv[4];
-        if (form == L"moveinto" && !CreateDirectoryW(argv[3], nullptr)) count = 0;
+        if (form == L"moveinto" && !MakeFolders(argv[2], argv[3])) count = 0;
         start = Seconds();
         done = count > 0 && MOVE_DIRECTORY(argv[2], argv[3], false);
     } else {

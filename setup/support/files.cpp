@@ -128,10 +128,9 @@ void DELETE_FILE(const std::wstring& path)
 namespace {
 
 // Renames the file `source` to `dest` on the same volume, replacing a file there, through a handle of
-// the source. Under Wine a new name costs a search of its folder, and MoveFileEx searches it twice, as
-// it opens the destination before the rename; this searches it once. False, with nothing done, where
-// the rename is not made: another volume, a destination in use or read-only, a path not on a drive or
-// one longer than MoveFileEx takes.
+// the source: the same rename as MoveFileEx's, in fewer calls, which under Wine makes a move of many
+// files measurably cheaper. False, with nothing done, where the rename is not made: another volume, a
+// destination in use or read-only, a path not on a drive or one longer than MoveFileEx takes.
 bool RenameOnVolume(const std::wstring& source, const std::wstring& dest)
 {
     const std::wstring full = FullPath(dest);
