@@ -16,6 +16,7 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -352,8 +353,10 @@ int Execute(EngineRun& run)
     if (install && !PlanInstall(run, plan)) return -1;
     const bool help = Command(run, L"Help");
     const bool list = Command(run, L"List");
-    // Help and List take no lock; while another run holds it, the work folder is that run's.
-    if ((help || list) && AnotherRunHoldsLock()) return help ? printUsage() : lComponent::List();
+    // Help and List hold the lock only while it is free (RunLock::WhileFree).
+    std::optional<RunLock> looking;
+    if (help || list) looking.emplace(RunLock::WhileFree{});
+    if (looking && !looking->Held()) return help ? printUsage() : lComponent::List();
     if (const int failed = ComputeFolders(run)) return failed;
     if (help) return printUsage();
     if (list) return lComponent::List();

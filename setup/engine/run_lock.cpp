@@ -26,15 +26,6 @@ bool ChangesMachine(int argc, wchar_t** argv)
     return false;
 }
 
-bool AnotherRunHoldsLock()
-{
-    const tarnwell::KernelHandle mutex(OpenMutexW(SYNCHRONIZE, FALSE, kLockName));
-    if (!mutex) return false;
-    if (!TakeAtOnce(mutex.get())) return true;
-    ReleaseMutex(mutex.get());
-    return false;
-}
-
 RunLock::RunLock(bool needed)
 {
     if (!needed) return;
@@ -49,6 +40,11 @@ RunLock::RunLock(bool needed)
     if (held_) return;
     WriteStream(STD_ERROR_HANDLE, std::wstring(kAnotherRunMessage) + L"\n");
     refusal_ = kAnotherRunResult;
+}
+
+RunLock::RunLock(WhileFree) : mutex_(CreateMutexW(nullptr, FALSE, kLockName))
+{
+    held_ = mutex_ && TakeAtOnce(mutex_.get());
 }
 
 RunLock::~RunLock()
