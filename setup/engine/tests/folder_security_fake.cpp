@@ -1,7 +1,9 @@
 // Loaded into TarnwellSetup.exe by the work-folder test: each folder that the program creates itself
 // is written, as a line "path|descriptor", to the file that SETUP_CREATED_FOLDERS names; the
 // descriptor is the DACL that the call asks for, in SDDL, or "-" for none. The call then reaches
-// Windows, which under Wine keeps only what the folder's mode bits can hold.
+// Windows, which under Wine keeps only what the folder's mode bits can hold. A folder created with a
+// descriptor, the work folder, waits after its line while the file that SETUP_HOLD_WHILE names is
+// there, so that a test can start another run at that moment.
 #include "fake/fake_import.h"
 
 #include <sddl.h>
@@ -37,10 +39,18 @@ void Record(const std::wstring& line)
     CloseHandle(file);
 }
 
+void HoldWhileFileIsThere()
+{
+    wchar_t hold[MAX_PATH] = {};
+    if (!GetEnvironmentVariableW(L"SETUP_HOLD_WHILE", hold, MAX_PATH)) return;
+    while (GetFileAttributesW(hold) != INVALID_FILE_ATTRIBUTES) Sleep(20);
+}
+
 BOOL WINAPI FakeCreateDirectory(LPCWSTR path, LPSECURITY_ATTRIBUTES attributes)
 {
     const DWORD error = GetLastError();
     Record(std::wstring(path) + L"|" + DaclText(attributes));
+    if (attributes && attributes->lpSecurityDescriptor) HoldWhileFileIsThere();
     SetLastError(error);
     return realCreate(path, attributes);
 }

@@ -1,13 +1,15 @@
 """Two runs of the shipped setup program started a moment apart, each pair in a prefix of its own.
 Every run either ends as it would alone, the machine then being as after the runs that were not kept
 out one after the other, or is kept out: it ends with 1618, says so on standard error and has changed
-nothing. A List beside an install is never kept out and leaves the install's work alone. A run
-started after one that was killed while it ran is not kept out."""
+nothing. A List beside an install is never kept out and leaves the install's work alone, and an
+install started while a List makes the work folder again is kept out. A run started after one that
+was killed while it ran is not kept out."""
 import concurrent.futures
 import os
 import tempfile
 import time
 
+from harness.limits import scaled
 from harness.paths import windows_path
 from harness.prefix import Prefix, Result, arguments, check
 from stopped_runs_test import INSTALL, differences, killed, state
@@ -82,6 +84,43 @@ def list_beside_an_install(options):
     return results, ended
 
 
+def await_held_list(created, running):
+    """Waits until the List under the folder fake has made its line for the work folder, whose
+    creation it then holds, while `running()` says that it goes on."""
+    deadline = time.monotonic() + scaled(300)
+
+    def lines():
+        with open(created, encoding="utf-16-le", errors="ignore") as made:
+            return made.read().splitlines()
+
+    while not (os.path.exists(created) and any(not line.endswith("|-") for line in lines())):
+        check(running() and time.monotonic() < deadline, "the List reaches the creation of the work folder")
+        time.sleep(0.05)
+
+
+def install_beside_a_held_list(options):
+    """An install started while a List, held by the folder fake, is about to make the work folder."""
+    prefix = Prefix(options, "setup-at-once-held-list")
+    before = state(prefix)
+    fake = os.path.join(options.helpers, "folder_security_fake.dll")
+    command = f'"{windows_path(options.setup)}" List'
+    with tempfile.TemporaryDirectory() as folder:
+        hold, created = os.path.join(folder, "hold"), os.path.join(folder, "created.txt")
+        open(hold, "w").close()
+        env = {"SETUP_HOLD_WHILE": windows_path(hold), "SETUP_CREATED_FOLDERS": windows_path(created)}
+        with concurrent.futures.ThreadPoolExecutor(1) as pool:
+            listed = pool.submit(prefix.run_wine, [options.launcher, windows_path(fake), "C:\\", command], env=env)
+            try:
+                await_held_list(created, lambda: not listed.done())
+                installed = options.run(prefix, *INSTALL)
+            finally:
+                os.remove(hold)
+            results = [installed, listed.result()]
+    ended = state(prefix)
+    prefix.close()
+    return results, before, ended
+
+
 def brief(result):
     return f"exit {result.code}; standard error ends: {result.err[-600:]!r}"
 
@@ -109,6 +148,15 @@ def check_list(alone, results, ended):
     return "a List beside an install"
 
 
+def check_held_list(results, before, ended):
+    installed, listed = results
+    check(installed.code == KEPT_OUT and REFUSAL in installed.err,
+          "an install started while a List makes the work folder is kept out and says why", brief(installed))
+    check(listed.code == 0, "the List ends as alone", listed)
+    check(ended == before, "the machine is as before both runs", differences(ended, before))
+    return "an install started while a List makes the work folder"
+
+
 def check_after_killed(options, prefix):
     # A run killed while it works leaves the lock behind it; the next run takes it.
     killed(prefix, "SETUP_KILL_AFTER_LOG", "START", *INSTALL)
@@ -124,14 +172,17 @@ def main():
         alone = {words[0]: pool.submit(one_after_another, options, words) for words in (INSTALL, UNINSTALL)}
         pairs = [pool.submit(at_once, options, number, words, delay) for number, (words, delay) in enumerate(PAIRS)]
         beside = pool.submit(list_beside_an_install, options)
+        held = pool.submit(install_beside_a_held_list, options)
         alone = {command: future.result() for command, future in alone.items()}
         pairs = [future.result() for future in pairs]
         beside = beside.result()
+        held = held.result()
 
     # Each case is checked, and reported, on its own.
     cases = [lambda pair=pair, outcome=outcome: check_pair(alone, *pair, *outcome)
              for pair, outcome in zip(PAIRS, pairs)]
-    cases += [lambda: check_list(alone, *beside), lambda: check_after_killed(options, alone[INSTALL[0]][0])]
+    cases += [lambda: check_list(alone, *beside), lambda: check_held_list(*held),
+              lambda: check_after_killed(options, alone[INSTALL[0]][0])]
     failed = 0
     for case in cases:
         try:
