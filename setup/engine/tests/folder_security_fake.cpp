@@ -5,6 +5,7 @@
 // descriptor, the work folder, waits after its line while the file that SETUP_HOLD_WHILE names is
 // there, so that a test can start another run at that moment.
 #include "fake/fake_import.h"
+#include "fake/from_test.h"
 
 #include <sddl.h>
 
@@ -29,9 +30,9 @@ std::wstring DaclText(const SECURITY_ATTRIBUTES* attributes)
 
 void Record(const std::wstring& line)
 {
-    wchar_t log[MAX_PATH] = {};
-    if (!GetEnvironmentVariableW(L"SETUP_CREATED_FOLDERS", log, MAX_PATH)) return;
-    HANDLE file = CreateFileW(log, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr);
+    const std::wstring log = tarnwell::testing::EnvironmentValue(L"SETUP_CREATED_FOLDERS");
+    if (log.empty()) return;
+    HANDLE file = CreateFileW(log.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
     const std::wstring text = line + L"\n";
     DWORD written = 0;
@@ -39,18 +40,12 @@ void Record(const std::wstring& line)
     CloseHandle(file);
 }
 
-void HoldWhileFileIsThere()
-{
-    wchar_t hold[MAX_PATH] = {};
-    if (!GetEnvironmentVariableW(L"SETUP_HOLD_WHILE", hold, MAX_PATH)) return;
-    while (GetFileAttributesW(hold) != INVALID_FILE_ATTRIBUTES) Sleep(20);
-}
-
 BOOL WINAPI FakeCreateDirectory(LPCWSTR path, LPSECURITY_ATTRIBUTES attributes)
 {
     const DWORD error = GetLastError();
     Record(std::wstring(path) + L"|" + DaclText(attributes));
-    if (attributes && attributes->lpSecurityDescriptor) HoldWhileFileIsThere();
+    if (attributes && attributes->lpSecurityDescriptor)
+        tarnwell::testing::HoldWhileFileExists(tarnwell::testing::EnvironmentValue(L"SETUP_HOLD_WHILE"));
     SetLastError(error);
     return realCreate(path, attributes);
 }

@@ -7,10 +7,10 @@
 // program is not killed at the moment of SETUP_KILL_AFTER_LOG but waits there while that file
 // exists, and then goes on: a run held in the middle.
 #include "fake/fake_import.h"
+#include "fake/from_test.h"
 
 #include <cwchar>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -27,12 +27,6 @@ std::wstring deletedName;
 std::wstring deletedKey;
 std::wstring holdWhile;
 
-std::wstring Variable(const wchar_t* name)
-{
-    std::vector<wchar_t> value(GetEnvironmentVariableW(name, nullptr, 0) + 1);
-    return std::wstring(value.data(), GetEnvironmentVariableW(name, value.data(), DWORD(value.size())));
-}
-
 [[noreturn]] void Kill()
 {
     TerminateProcess(GetCurrentProcess(), kKilledExit);
@@ -42,7 +36,7 @@ std::wstring Variable(const wchar_t* name)
 void Stop()
 {
     if (holdWhile.empty()) Kill();
-    while (GetFileAttributesW(holdWhile.c_str()) != INVALID_FILE_ATTRIBUTES) Sleep(20);
+    tarnwell::testing::HoldWhileFileExists(holdWhile);
 }
 
 BOOL WINAPI FakeWrite(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped)
@@ -79,21 +73,21 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)
 {
     if (reason != DLL_PROCESS_ATTACH) return TRUE;
     const HMODULE program = GetModuleHandleW(nullptr);
-    const std::wstring text = Variable(L"SETUP_KILL_AFTER_LOG");
+    const std::wstring text = tarnwell::testing::EnvironmentValue(L"SETUP_KILL_AFTER_LOG");
     if (!text.empty()) {
         // A log line is its text, a blank, CR and LF in the OEM code page; the tests name ASCII texts.
         for (const wchar_t c : text) logText += static_cast<char>(c);
         logText += " \r\n";
-        holdWhile = Variable(L"SETUP_HOLD_WHILE");
+        holdWhile = tarnwell::testing::EnvironmentValue(L"SETUP_HOLD_WHILE");
         realWrite = tarnwell::testing::ReplaceImport(program, "kernel32.dll", "WriteFile", &FakeWrite);
         return realWrite != nullptr;
     }
-    deletedKey = Variable(L"SETUP_KILL_AFTER_KEY_DELETE");
+    deletedKey = tarnwell::testing::EnvironmentValue(L"SETUP_KILL_AFTER_KEY_DELETE");
     if (!deletedKey.empty()) {
         realDeleteKey = tarnwell::testing::ReplaceImport(program, "shlwapi.dll", "SHDeleteKeyW", &FakeDeleteKey);
         return realDeleteKey != nullptr;
     }
-    deletedName = Variable(L"SETUP_KILL_BEFORE_DELETE");
+    deletedName = tarnwell::testing::EnvironmentValue(L"SETUP_KILL_BEFORE_DELETE");
     if (deletedName.empty()) return FALSE;
     realDelete = tarnwell::testing::ReplaceImport(program, "kernel32.dll", "DeleteFileW", &FakeDelete);
     return realDelete != nullptr;

@@ -3,6 +3,7 @@
 // SETUP_LATE_TITLE names shows, each DLL of the comma-separated SETUP_LATE_DLLS is loaded by its bare
 // name, and the window is closed. The program then ends as its window's closing ends it; without
 // the window within two minutes (scaled to this machine), it is ended with 1000.
+#include "fake/from_test.h"
 #include "limits/time_scale.h"
 #include "windows/program_window.h"
 
@@ -10,16 +11,9 @@
 
 namespace {
 
-std::wstring Variable(const wchar_t* name)
-{
-    wchar_t value[2048] = L"";
-    const DWORD length = GetEnvironmentVariableW(name, value, 2048);
-    return length < 2048 ? std::wstring(value, length) : std::wstring();
-}
-
 DWORD WINAPI LoadOnceShown(void*)
 {
-    const std::wstring title = Variable(L"SETUP_LATE_TITLE");
+    const std::wstring title = tarnwell::testing::EnvironmentValue(L"SETUP_LATE_TITLE");
     HWND window = nullptr;
     tarnwell::testing::PollUntil(
         [&] {
@@ -28,7 +22,7 @@ DWORD WINAPI LoadOnceShown(void*)
         },
         120000, 100);
     if (!window) TerminateProcess(GetCurrentProcess(), 1000);
-    const std::wstring names = Variable(L"SETUP_LATE_DLLS") + L",";
+    const std::wstring names = tarnwell::testing::EnvironmentValue(L"SETUP_LATE_DLLS") + L",";
     for (size_t start = 0, comma; (comma = names.find(L',', start)) != std::wstring::npos; start = comma + 1) {
         if (comma > start) LoadLibraryW(names.substr(start, comma - start).c_str());
     }
