@@ -72,6 +72,12 @@ class Prefix:
             err.seek(0)
             return Result(code, out.read().decode("utf-8", "replace"), err.read().decode("utf-8", "replace"))
 
+    def run_with_fake(self, fake, *args, program=None, folder="C:\\", env=None):
+        """Runs the setup program, or another, with the test DLL `fake` (a host path) loaded into it
+        before its first instruction, by the launcher; `folder` is the Windows folder it starts in."""
+        command = " ".join([f'"{windows_path(program or self.options.setup)}"', *args])
+        return self.run_wine([self.options.launcher, windows_path(fake), folder, command], env=env)
+
     def setup(self, *args, program=None, timeout=900, env=None):
         """Runs the setup program; its debugger messages land in Result.debug."""
         capture = os.path.join(self.options.helpers, "debug_capture.exe")

@@ -98,9 +98,7 @@ def start_menu_lookups(prefix):
     fake = os.path.join(prefix.options.helpers, "folder_fake.dll")
     for call, report in [(1, "(34)lEnv::GetFolder(0X0017, OldStartMenu)"),
                          (2, "(37)lEnv::GetFolder(0X0017, StartMenu)")]:
-        result = prefix.run_wine([prefix.options.launcher, windows_path(fake), "C:\\",
-                                  f'"{windows_path(prefix.options.setup)}" Help'],
-                                 env={"SETUP_FAILING_FOLDER_CALL": str(call)})
+        result = prefix.run_with_fake(fake, "Help", env={"SETUP_FAILING_FOLDER_CALL": str(call)})
         check(result.code == 3 and f"{report}:  " in result.err and result.err.count("GetFolder") == 1,
               f"a failing lookup number {call} is reported as {report}", result)
 
@@ -121,8 +119,7 @@ def extract(prefix):
 def folder_briefly_in_use(prefix):
     # A folder whose removal first fails with a sharing violation is removed all the same.
     fake = os.path.join(prefix.options.helpers, "sharing_fake.dll")
-    result = prefix.run_wine([prefix.options.launcher, windows_path(fake), "C:\\",
-                              f'"{windows_path(prefix.options.setup)}" Extract'])
+    result = prefix.run_with_fake(fake, "Extract")
     work = prefix.temp("OrvendaSetup")
     check(result.code == 0 and "REMOVE_DIRECTORY" not in result.err, "Extract completes", result)
     left = [name for name in ["DOCS", "DIAGNOSTICS"] if os.path.exists(os.path.join(work, name))]

@@ -103,8 +103,8 @@ def loaded_before_first_instruction(prefix, options, program, folder, names):
     stop = os.path.join(options.helpers, "stop_at_entry.dll")
     early = set()
     while True:
-        result = prefix.run_wine([options.launcher, windows_path(stop), windows_path(folder),
-                                  f'"{windows_path(program)}" List'], env=overrides(names - early))
+        result = prefix.run_with_fake(stop, "List", program=program, folder=windows_path(folder),
+                                      env=overrides(names - early))
         check(LISTED not in result.out, "the program is stopped before its own first instruction", result)
         loaded = marks(folder)
         if not loaded:
@@ -126,8 +126,7 @@ def runs(prefix, options, program, names):
     # The wizard, which the fake closes once it has loaded each planted name by its bare name.
     late = os.path.join(options.helpers, "late_load_fake.dll")
     env = dict(env, SETUP_LATE_TITLE=TITLES[name], SETUP_LATE_DLLS=",".join(sorted(names)))
-    result = prefix.run_wine([options.launcher, windows_path(late), windows_path(os.path.dirname(program)),
-                              f'"{windows_path(program)}"'], env=env)
+    result = prefix.run_with_fake(late, program=program, folder=windows_path(os.path.dirname(program)), env=env)
     yield "wizard, and the DLLs that it loads by their bare names", result.code == 0, result
 
 

@@ -103,13 +103,12 @@ def install_beside_a_held_list(options):
     prefix = Prefix(options, "setup-at-once-held-list")
     before = state(prefix)
     fake = os.path.join(options.helpers, "folder_security_fake.dll")
-    command = f'"{windows_path(options.setup)}" List'
     with tempfile.TemporaryDirectory() as folder:
         hold, created = os.path.join(folder, "hold"), os.path.join(folder, "created.txt")
         open(hold, "w").close()
         env = {"SETUP_HOLD_WHILE": windows_path(hold), "SETUP_CREATED_FOLDERS": windows_path(created)}
         with concurrent.futures.ThreadPoolExecutor(1) as pool:
-            listed = pool.submit(prefix.run_wine, [options.launcher, windows_path(fake), "C:\\", command], env=env)
+            listed = pool.submit(prefix.run_with_fake, fake, "List", env=env)
             try:
                 await_held_list(created, lambda: not listed.done())
                 installed = options.run(prefix, *INSTALL)

@@ -9,7 +9,6 @@ import hashlib
 import os
 
 from harness import shell_link
-from harness.paths import windows_path
 from harness.prefix import Prefix, arguments, check, read_text
 
 FOLDER = "C:\\Custom Place"
@@ -80,8 +79,7 @@ def differences(got, wanted):
 
 def killed(prefix, variable, text, *words):
     fake = os.path.join(prefix.options.helpers, "kill_fake.dll")
-    command = " ".join([f'"{windows_path(prefix.options.setup)}"', *words])
-    result = prefix.run_wine([prefix.options.launcher, windows_path(fake), "C:\\", command], env={variable: text})
+    result = prefix.run_with_fake(fake, *words, env={variable: text})
     check(result.code == KILLED, f"the run of {words[0]} is killed at {text}", result)
 
 

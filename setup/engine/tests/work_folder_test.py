@@ -31,9 +31,7 @@ def created_folders(prefix, *args):
     fake = os.path.join(prefix.options.helpers, "folder_security_fake.dll")
     with tempfile.TemporaryDirectory() as folder:
         log = os.path.join(folder, "created.txt")
-        result = prefix.run_wine([prefix.options.launcher, windows_path(fake), "C:\\",
-                                  f'"{windows_path(prefix.options.setup)}" {" ".join(args)}'],
-                                 env={"SETUP_CREATED_FOLDERS": windows_path(log)})
+        result = prefix.run_with_fake(fake, *args, env={"SETUP_CREATED_FOLDERS": windows_path(log)})
         lines = open(log, encoding="utf-16-le").read().splitlines() if os.path.exists(log) else []
     return result, [tuple(line.split("|", 1)) for line in lines]
 

@@ -126,11 +126,9 @@ def held_run(prefix, options):
     """A command-line Extract, held just after its START line while the block runs."""
     with tempfile.NamedTemporaryFile(delete=False) as marker:
         pass
-    command = f'"{windows_path(options.setup)}" Extract'
     env = {"SETUP_KILL_AFTER_LOG": "START", "SETUP_HOLD_WHILE": windows_path(marker.name)}
     with concurrent.futures.ThreadPoolExecutor(1) as pool:
-        held = pool.submit(prefix.run_wine, [options.launcher, windows_path(options.kill_fake), "C:\\", command],
-                           env=env)
+        held = pool.submit(prefix.run_with_fake, options.kill_fake, "Extract", env=env)
         try:
             prefix.await_log_line("START", lambda: not held.done())
             yield
