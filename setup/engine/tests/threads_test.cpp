@@ -35,14 +35,22 @@ std::string StandinLog()
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-TEST(Threads, ExtractPassThenTheDiagnosticTool)
+// Runs one engine pass over `words` on its thread, as a wizard does, with installResult set to a
+// value that no pass gives; false when the pass has not ended within `limitMs` (scaled to this machine).
+bool RunPass(const QStringList& words, unsigned long limitMs)
 {
     installResult = 12345;
-    installArguments->clear();
-    *installArguments << QStringLiteral("TarnwellSetup.exe") << QStringLiteral("Extract");
-    InstallThread extract;
-    extract.start(QThread::InheritPriority);
-    ASSERT_TRUE(extract.wait(tarnwell::testing::ScaledLimit(600000)));
+    *installArguments = words;
+    InstallThread pass;
+    pass.start(QThread::InheritPriority);
+    return pass.wait(tarnwell::testing::ScaledLimit(limitMs));
+}
+
+const QStringList kExtract{QStringLiteral("TarnwellSetup.exe"), QStringLiteral("Extract")};
+
+TEST(Threads, ExtractPassThenTheDiagnosticTool)
+{
+    ASSERT_TRUE(RunPass(kExtract, 600000));
     EXPECT_EQ(installResult, 0);
     const std::wstring work = Temp() + L"\\OrvendaSetup";
     EXPECT_NE(GetFileAttributesW((work + L"\\EULA\\en\\EULA.htm").c_str()), INVALID_FILE_ATTRIBUTES);
@@ -78,13 +86,8 @@ TEST(Threads, ModifyKeptOutByAnotherRun)
         done.get_future().wait();
     });
     taken.get_future().wait();
-    installResult = 0;
     maintenanceMode = QStringLiteral("Modify");
-    installArguments->clear();
-    *installArguments << QStringLiteral("TarnwellTenvo") << QStringLiteral("Install");
-    InstallThread modify;
-    modify.start(QThread::InheritPriority);
-    const bool ended = modify.wait(tarnwell::testing::ScaledLimit(60000));
+    const bool ended = RunPass({QStringLiteral("TarnwellTenvo"), QStringLiteral("Install")}, 60000);
     done.set_value();
     other.join();
     maintenanceMode.clear();
@@ -100,12 +103,7 @@ TEST(Threads, LaterPassBesideAFileHeldInTheWorkFolder)
 {
     const std::wstring work = Temp() + L"\\OrvendaSetup";
     const auto extractPass = [] {
-        installResult = 12345;
-        installArguments->clear();
-        *installArguments << QStringLiteral("TarnwellSetup.exe") << QStringLiteral("Extract");
-        InstallThread extract;
-        extract.start(QThread::InheritPriority);
-        EXPECT_TRUE(extract.wait(tarnwell::testing::ScaledLimit(600000)));
+        EXPECT_TRUE(RunPass(kExtract, 600000));
         return installResult;
     };
     ASSERT_EQ(extractPass(), 0);
