@@ -93,10 +93,8 @@ class Prefix:
         """Waits until the install log in the work folder holds a line ending with `text`, while
         `running()` says that the run that writes it goes on."""
         log = self.temp("OrvendaSetup", "installLog.txt")
-        deadline = time.monotonic() + scaled(300)
-        while not (os.path.exists(log) and f"{text} \r\n" in read_text(log, "cp437")):
-            check(running() and time.monotonic() < deadline, f"the run writes the log line {text!r}")
-            time.sleep(0.05)
+        wait_until(lambda: os.path.exists(log) and f"{text} \r\n" in read_text(log, "cp437"), running,
+                   f"the run writes the log line {text!r}")
 
     def drive_c(self, *parts):
         return os.path.join(self.path, "drive_c", *parts)
@@ -171,6 +169,15 @@ class Prefix:
         log = self.drive_c("windows", "tarnwell-standins.log")
         if os.path.exists(log):
             os.remove(log)
+
+
+def wait_until(ready, running, what):
+    """Waits until `ready()` holds while `running()` says that the run which brings it about goes on;
+    fails the test with `what` when that run ends first or the wait passes its limit (scaled)."""
+    deadline = time.monotonic() + scaled(300)
+    while not ready():
+        check(running() and time.monotonic() < deadline, what)
+        time.sleep(0.05)
 
 
 def parse_export(text, key):

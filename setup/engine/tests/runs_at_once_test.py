@@ -9,9 +9,8 @@ import os
 import tempfile
 import time
 
-from harness.limits import scaled
 from harness.paths import windows_path
-from harness.prefix import Prefix, Result, arguments, check
+from harness.prefix import Prefix, Result, arguments, check, wait_until
 from stopped_runs_test import INSTALL, differences, killed, state
 
 KEPT_OUT = 1618
@@ -87,15 +86,12 @@ def list_beside_an_install(options):
 def await_held_list(created, running):
     """Waits until the List under the folder fake has made its line for the work folder, whose
     creation it then holds, while `running()` says that it goes on."""
-    deadline = time.monotonic() + scaled(300)
-
     def lines():
         with open(created, encoding="utf-16-le", errors="ignore") as made:
             return made.read().splitlines()
 
-    while not (os.path.exists(created) and any(not line.endswith("|-") for line in lines())):
-        check(running() and time.monotonic() < deadline, "the List reaches the creation of the work folder")
-        time.sleep(0.05)
+    wait_until(lambda: os.path.exists(created) and any(not line.endswith("|-") for line in lines()), running,
+               "the List reaches the creation of the work folder")
 
 
 def install_beside_a_held_list(options):
