@@ -115,8 +115,9 @@ int ComputeFolders(EngineRun& run)
         return LastErrorResult();
     }
     run.workDir = temp + L"\\OrvendaSetup";
-    if (const DWORD error = CREATE_FRESH_DIRECTORY(run.workDir)) {
-        lError::Report(L"CREATE_DIRECTORY(WorkDir)", error, 22);
+    std::wstring why;
+    if (const DWORD error = CREATE_FRESH_DIRECTORY(run.workDir, why)) {
+        lError::ReportText(L"CREATE_DIRECTORY(WorkDir)", why + L": " + lError::MessageText(error), 22);
         return int(error);
     }
     run.targetDir = run.workDir;
@@ -330,7 +331,7 @@ void EndRun(EngineRun& run, bool install)
     }
     if (Enter(run.targetDir)) DeleteFileW(L"WSC.exe");
     SET_DIRECTORY(run.workDir + L"\\..");
-    REMOVE_DIRECTORY(run.workDir);
+    REMOVE_FRESH_DIRECTORY(run.workDir);
     if (run.Has(L"POWER", L"reboot")) lSys::Shutdown(nullptr, false, 0, nullptr, true);
     if (run.Has(L"POWER", L"shutdown")) lSys::Shutdown(nullptr, false, 0, nullptr, false);
 }

@@ -1,5 +1,6 @@
 #include "files.h"
 
+#include "folder_handles.h"
 #include "process.h"
 #include "report.h"
 
@@ -30,40 +31,6 @@ std::wstring FullPath(const std::wstring& path)
     return std::wstring(buffer.data(), length);
 }
 
-// Unlike the command interpreter, this never follows a junction: the link goes, its target stays.
-DWORD RemoveTree(const std::wstring& folder)
-{
-    DWORD firstError = 0;
-    WIN32_FIND_DATAW entry;
-    // The search ends with this statement, before the folder itself is removed.
-    if (const tarnwell::FindHandle find(FindFirstFileW((folder + L"\\*").c_str(), &entry)); find) {
-        do {
-            const std::wstring name = entry.cFileName;
-            if (name == L"." || name == L"..") continue;
-            const std::wstring path = folder + L"\\" + name;
-            const DWORD attributes = entry.dwFileAttributes;
-            const bool link = attributes & FILE_ATTRIBUTE_REPARSE_POINT;
-            // Setting a link's attributes would set its target's.
-            if ((attributes & FILE_ATTRIBUTE_READONLY) && !link)
-                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            DWORD error = 0;
-            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !link) {
-                error = RemoveTree(path);
-            } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-                if (!RemoveDirectoryW(path.c_str())) error = GetLastError();
-            } else if (!DeleteFileW(path.c_str())) {
-                error = GetLastError();
-            }
-            if (error && !firstError) firstError = error;
-        } while (FindNextFileW(find.get(), &entry));
-    }
-    const DWORD attributes = GetFileAttributesW(folder.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributesW(folder.c_str(), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
-    if (!RemoveDirectoryW(folder.c_str()) && !firstError) firstError = GetLastError();
-    return firstError;
-}
-
 }  // namespace
 
 bool CREATE_DIRECTORY(const std::wstring& path)
@@ -86,28 +53,32 @@ bool CREATE_DIRECTORY(const std::wstring& path)
 
 namespace {
 
+// Unlike the command interpreter, this never follows a junction or a symbolic link: a link goes as
+// itself, its target stays. Below `path` every entry is reached through its folder's handle.
 DWORD RemoveOnce(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return ERROR_DIRECTORY;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return RemoveDirectoryW(path.c_str()) ? 0 : GetLastError();
-    return RemoveTree(path);
+    const tarnwell::KernelHandle folder(CreateFileW(
+        path.c_str(), DELETE | FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    FILE_BASIC_INFO basic;
+    if (!folder || !GetFileInformationByHandleEx(folder.get(), FileBasicInfo, &basic, sizeof basic))
+        return GetLastError();
+    // A link put in the folder's place since the look goes as itself.
+    const DWORD emptied = basic.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT ? 0 : EmptyFolder(folder.get());
+    const DWORD deleted = DeleteThrough(folder.get());
+    return emptied ? emptied : deleted;
 }
 
 }  // namespace
 
 DWORD REMOVE_DIRECTORY(const std::wstring& path)
 {
-    // The current folder of a child program that has just ended can stay in use for a moment.
-    constexpr DWORD kSharingWaitMs = 2000;
-    constexpr DWORD kPauseMs = 50;
-    DWORD error = RemoveOnce(path);
-    for (DWORD waited = 0; error == ERROR_SHARING_VIOLATION && waited < kSharingWaitMs; waited += kPauseMs) {
-        Sleep(kPauseMs);
-        error = RemoveOnce(path);
-    }
-    return error;
+    return RetriedWhileShared([&] { return RemoveOnce(path); });
 }
 
 int RENAME_FILE(const std::wstring& from, const std::wstring& to)

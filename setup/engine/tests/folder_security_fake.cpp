@@ -1,13 +1,13 @@
-// Loaded into TarnwellSetup.exe by the work-folder test: each folder that the program creates itself
-// is written, as a line "path|descriptor", to the file that SETUP_CREATED_FOLDERS names; the
-// descriptor is the DACL that the call asks for, in SDDL, or "-" for none. The call then reaches
+// Loaded into TarnwellSetup.exe by the work-folder test: each folder that the program creates itself,
+// through CreateDirectoryW or NtCreateFile, is written, as a line "path|descriptor", to the file that
+// SETUP_CREATED_FOLDERS names; the descriptor is the DACL that the call asks for, in SDDL, or "-" for
+// none. The call then reaches
 // Windows, which under Wine keeps only what the folder's mode bits can hold. A folder created with a
 // descriptor, the work folder, waits after its line while the file that SETUP_HOLD_WHILE names is
 // there, so that a test can start another run at that moment.
 #include "fake/fake_import.h"
 #include "fake/from_test.h"
-
-#include <sddl.h>
+#include "folder_creation.h"
 
 #include <string>
 
@@ -15,18 +15,7 @@ namespace {
 
 using CreateCall = BOOL(WINAPI*)(LPCWSTR, LPSECURITY_ATTRIBUTES);
 CreateCall realCreate = nullptr;
-
-std::wstring DaclText(const SECURITY_ATTRIBUTES* attributes)
-{
-    if (!attributes || !attributes->lpSecurityDescriptor) return L"-";
-    wchar_t* text = nullptr;
-    if (!ConvertSecurityDescriptorToStringSecurityDescriptorW(attributes->lpSecurityDescriptor, SDDL_REVISION_1,
-                                                              DACL_SECURITY_INFORMATION, &text, nullptr))
-        return L"unreadable";
-    const std::wstring dacl = text;
-    LocalFree(text);
-    return dacl;
-}
+tarnwell::testing::NtCreateFileCall realNtCreate = nullptr;
 
 void Record(const std::wstring& line)
 {
@@ -40,14 +29,28 @@ void Record(const std::wstring& line)
     CloseHandle(file);
 }
 
-BOOL WINAPI FakeCreateDirectory(LPCWSTR path, LPSECURITY_ATTRIBUTES attributes)
+void RecordAndHold(const std::wstring& path, PSECURITY_DESCRIPTOR descriptor)
 {
     const DWORD error = GetLastError();
-    Record(std::wstring(path) + L"|" + DaclText(attributes));
-    if (attributes && attributes->lpSecurityDescriptor)
-        tarnwell::testing::HoldWhileFileExists(tarnwell::testing::EnvironmentValue(L"SETUP_HOLD_WHILE"));
+    Record(path + L"|" + tarnwell::testing::DaclText(descriptor));
+    if (descriptor) tarnwell::testing::HoldWhileFileExists(tarnwell::testing::EnvironmentValue(L"SETUP_HOLD_WHILE"));
     SetLastError(error);
+}
+
+BOOL WINAPI FakeCreateDirectory(LPCWSTR path, LPSECURITY_ATTRIBUTES attributes)
+{
+    RecordAndHold(path, attributes ? attributes->lpSecurityDescriptor : nullptr);
     return realCreate(path, attributes);
+}
+
+NTSTATUS NTAPI FakeNtCreateFile(PHANDLE handle, ACCESS_MASK access, POBJECT_ATTRIBUTES attributes,
+                                PIO_STATUS_BLOCK status, PLARGE_INTEGER size, ULONG fileAttributes, ULONG sharing,
+                                ULONG disposition, ULONG options, PVOID ea, ULONG eaLength)
+{
+    if (tarnwell::testing::MakesFolder(disposition, options))
+        RecordAndHold(tarnwell::testing::PathOf(attributes), attributes->SecurityDescriptor);
+    return realNtCreate(handle, access, attributes, status, size, fileAttributes, sharing, disposition, options, ea,
+                        eaLength);
 }
 
 }  // namespace
@@ -55,7 +58,8 @@ BOOL WINAPI FakeCreateDirectory(LPCWSTR path, LPSECURITY_ATTRIBUTES attributes)
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)
 {
     if (reason != DLL_PROCESS_ATTACH) return TRUE;
-    realCreate = tarnwell::testing::ReplaceImport(GetModuleHandleW(nullptr), "kernel32.dll", "CreateDirectoryW",
-                                                  &FakeCreateDirectory);
+    const HMODULE program = GetModuleHandleW(nullptr);
+    realCreate = tarnwell::testing::ReplaceImport(program, "kernel32.dll", "CreateDirectoryW", &FakeCreateDirectory);
+    realNtCreate = tarnwell::testing::ReplaceImport(program, "ntdll.dll", "NtCreateFile", &FakeNtCreateFile);
     return realCreate != nullptr;
 }

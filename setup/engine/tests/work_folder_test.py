@@ -3,6 +3,12 @@ written by SYSTEM and the Administrators only, and a leftover in its place is re
 followed. What is made in it can be read and run by the Users, as the files moved out of it into the
 install folder keep the rights they had there.
 
+A leftover is entered only when its owner and DACL prove that nobody but SYSTEM and the Administrators
+wrote in it; any other is moved aside whole. Wine shows no folder's owner or protected DACL, so the
+proof is shown through a fake of the query (leftover_fake.cpp), as are a subfolder swapped for a link
+just after the removal has listed it, and the folder that a run made renamed away at once, as another
+user could. A leftover with a program's file held open in it keeps no later run from completing.
+
 Wine keeps of a folder's security descriptor only what its mode bits can hold, so the descriptor is
 seen through a fake of the creating call (folder_security_fake.cpp). Wine 8.0 cannot make a junction
 (FSCTL_SET_REPARSE_POINT fails with ERROR_NOT_SUPPORTED, and its mklink /J and /D make nothing); a host
@@ -10,28 +16,45 @@ symbolic link to a folder in the prefix's drive C shows as a folder with FILE_AT
 which is what a junction looks like to the program. Wine cannot remove such a link while its target
 holds files (ERROR_DIR_NOT_EMPTY), so there the run stops with the error; Windows removes a junction
 and the run goes on in a folder of its own."""
+import concurrent.futures
+import glob
 import hashlib
 import os
 import shutil
 import stat
+import subprocess
 import tempfile
 
-from harness.paths import windows_path
-from harness.prefix import Prefix, arguments, check
+from harness.paths import WINE, windows_path
+from harness.prefix import Prefix, arguments, check, wait_until
+from stopped_runs_test import INSTALL, differences, state
 
 # The work folder's DACL: protected, full control for SYSTEM and the Administrators, and read and run
 # for the Users on what is made in it but not on the folder itself.
 ADMINISTRATORS_WRITE_ONLY = "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICIIO;GRGX;;;BU)"
 REFUSED = "\r\n(22)CREATE_DIRECTORY(WorkDir):  "
+# The owners and DACLs that a leftover is made to show, and whether they prove it the Administrators'.
+SECURITIES = [("that is the Administrators' own", "O:BA" + ADMINISTRATORS_WRITE_ONLY, True),
+              ("owned by a user", "O:S-1-5-21-1-2-3-1000" + ADMINISTRATORS_WRITE_ONLY, False),
+              ("whose DACL lets the Users write", "O:BAD:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;FA;;;BU)", False)]
+
+
+def fake(prefix, name):
+    return os.path.join(prefix.options.helpers, name + ".dll")
+
+
+def windows_temp(prefix, *parts):
+    """A path in the prefix's TEMP as the program sees it, on drive C."""
+    return "C:\\" + os.path.relpath(prefix.temp(*parts), prefix.drive_c()).replace("/", "\\")
 
 
 def created_folders(prefix, *args):
     """Runs the setup program under the fake; gives its result and the folders that it created, in
     order, as (Windows path, DACL)."""
-    fake = os.path.join(prefix.options.helpers, "folder_security_fake.dll")
     with tempfile.TemporaryDirectory() as folder:
         log = os.path.join(folder, "created.txt")
-        result = prefix.run_with_fake(fake, *args, env={"SETUP_CREATED_FOLDERS": windows_path(log)})
+        result = prefix.run_with_fake(fake(prefix, "folder_security_fake"), *args,
+                                      env={"SETUP_CREATED_FOLDERS": windows_path(log)})
         lines = open(log, encoding="utf-16-le").read().splitlines() if os.path.exists(log) else []
     return result, [tuple(line.split("|", 1)) for line in lines]
 
@@ -53,8 +76,7 @@ def dacl_terms(dacl):
 def work_folder_for_administrators_only(prefix):
     result, folders = created_folders(prefix, "Extract")
     check(result.code == 0, "Extract completes", result)
-    # As the program sees it, on drive C.
-    work = ("C:\\" + os.path.relpath(prefix.temp("OrvendaSetup"), prefix.drive_c()).replace("/", "\\")).lower()
+    work = windows_temp(prefix, "OrvendaSetup").lower()
     inside = [(path, dacl) for path, dacl in folders
               if path.lower() == work or path.lower().startswith(work + "\\")]
     check(inside and inside[0][0].lower() == work, "the work folder is the first folder made there", folders)
@@ -120,15 +142,148 @@ def leftover_links_are_not_followed(prefix, leftovers=LEFTOVERS):
         shutil.rmtree(work, ignore_errors=True)
 
 
-def main():
-    prefix = Prefix(arguments())
-    # What an earlier, stopped, run of this test may have left.
+def clear(prefix):
+    """Removes the work folder and what was moved aside from its place, links as links."""
+    for path in [prefix.temp("OrvendaSetup"), *moved_aside(prefix)]:
+        if os.path.islink(path):
+            os.remove(path)
+        shutil.rmtree(path, ignore_errors=True)
+
+
+def moved_aside(prefix):
+    return sorted(glob.glob(prefix.temp("OrvendaSetup.moved-*")))
+
+
+def make_leftover(prefix):
+    """A leftover work folder with a file in it and in a folder of its own; its snapshot."""
     work = prefix.temp("OrvendaSetup")
-    if os.path.islink(work):
-        os.remove(work)
-    shutil.rmtree(work, ignore_errors=True)
-    work_folder_for_administrators_only(prefix)
-    leftover_links_are_not_followed(prefix)
+    os.makedirs(os.path.join(work, "EULA"))
+    for name in ["old.txt", os.path.join("EULA", "old.txt")]:
+        with open(os.path.join(work, name), "w") as old:
+            old.write("left by someone")
+    return snapshot(work)
+
+
+def ran_in_own_folder(prefix, result):
+    work = prefix.temp("OrvendaSetup")
+    return result.code == 0 and os.path.exists(os.path.join(work, "WSC.exe")) and not os.path.exists(
+        os.path.join(work, "old.txt")) and not os.path.exists(os.path.join(work, "impostor"))
+
+
+def leftover_entered_only_when_proven(prefix):
+    for what, security, proven in SECURITIES:
+        clear(prefix)
+        before = make_leftover(prefix)
+        result = prefix.run_with_fake(fake(prefix, "leftover_fake"), "Extract", env={"SETUP_FOLDER_SECURITY": security})
+        check(ran_in_own_folder(prefix, result), f"beside a leftover {what}, Extract completes in a folder emptied "
+              "or made for it", result)
+        aside = moved_aside(prefix)
+        if proven:
+            check(aside == [], f"a leftover {what} is emptied and used", aside)
+        else:
+            check(len(aside) == 1 and snapshot(aside[0]) == before, f"a leftover {what} is never entered: it is "
+                  "moved aside whole", aside)
+        print(f"a leftover {what}: " + ("emptied and used" if proven else "moved aside"))
+
+
+def swapped_subfolder_not_followed(prefix):
+    """A subfolder of a leftover that is the Administrators' own is swapped for a link just after the
+    removal has listed it."""
+    clear(prefix)
+    make_leftover(prefix)
+    work = prefix.temp("OrvendaSetup")
+    target = tempfile.mkdtemp(prefix="elsewhere-", dir=prefix.drive_c())
+    with open(os.path.join(target, "keep.txt"), "w") as keep:
+        keep.write("not the setup's")
+    before = snapshot(target)
+    with tempfile.TemporaryDirectory() as folder:
+        hold, looked = os.path.join(folder, "hold"), os.path.join(folder, "looked")
+        open(hold, "w").close()
+        env = {"SETUP_FOLDER_SECURITY": SECURITIES[0][1], "SETUP_SWAP_NAME": "EULA",
+               "SETUP_LOOKED": windows_path(looked), "SETUP_HOLD_WHILE": windows_path(hold)}
+        with concurrent.futures.ThreadPoolExecutor(1) as pool:
+            run = pool.submit(prefix.run_with_fake, fake(prefix, "leftover_fake"), "Extract", env=env)
+            try:
+                wait_until(lambda: os.path.exists(looked), lambda: not run.done(), "the removal lists the leftover")
+                os.rename(os.path.join(work, "EULA"), os.path.join(work, "EULA-before"))
+                os.symlink(target, os.path.join(work, "EULA"))
+            finally:
+                os.remove(hold)
+            result = run.result()
+    after = snapshot(target) if os.path.isdir(target) else {}
+    clear(prefix)
+    shutil.rmtree(target, ignore_errors=True)
+    check(after == before, "a subfolder swapped for a link after the removal listed it: the link's target and "
+          "its file stay as they were", sorted(set(after.items()) ^ set(before.items())))
+    check(ran_in_own_folder(prefix, result) or result.code == 0, "Extract completes", result)
+
+
+def made_folder_not_swapped(prefix):
+    """The folder that the run made is renamed away at once, and another put at its name."""
+    clear(prefix)
+    work = prefix.temp("OrvendaSetup")
+    with tempfile.TemporaryDirectory() as folder:
+        outcome = os.path.join(folder, "outcome.txt")
+        result = prefix.run_with_fake(fake(prefix, "leftover_fake"), "Extract",
+                                      env={"SETUP_RENAME_MADE": windows_path(outcome)})
+        tried = open(outcome).read() if os.path.exists(outcome) else "nothing"
+    check(tried != "nothing", "the fake tries to rename the folder that the run made")
+    check(ran_in_own_folder(prefix, result), "a folder put in the place of the one that the run made is not used: "
+          f"the run works in its own (the rename: {tried})", result, os.listdir(work) if os.path.isdir(work) else [])
+    renamed = work + ".renamed"
+    check(not os.path.isdir(renamed) or os.listdir(renamed) == [],
+          "nothing of the run lands in a folder renamed away", os.listdir(renamed) if os.path.isdir(renamed) else [])
+    clear(prefix)
+    shutil.rmtree(renamed, ignore_errors=True)
+    print(f"the folder that the run made, renamed away at once: {tried}")
+
+
+def install_beside_busy_leftover(options):
+    """After Extract, a program holds the diagnostic tool's file open in the work folder, as the tool does
+    while it runs; an install then ends as one alone. Both flows in prefixes of their own."""
+    def alone():
+        prefix = Prefix(options, "work-folder-alone")
+        result = prefix.setup(*INSTALL)
+        check(result.code == 0, "an install alone completes", result)
+        ended = state(prefix)
+        prefix.close()
+        return ended
+
+    with concurrent.futures.ThreadPoolExecutor(1) as pool:
+        expected = pool.submit(alone)
+        prefix = Prefix(options, "work-folder-busy")
+        result = prefix.setup("Extract")
+        check(result.code == 0, "Extract completes", result)
+        tool = windows_temp(prefix, "OrvendaSetup", "SupportOnly", "bin", "kqdiagnostic.exe")
+        holder = subprocess.Popen([WINE, os.path.join(options.helpers, "hold_file.exe"), tool], env=prefix.env,
+                                  stdout=subprocess.PIPE)
+        try:
+            check(holder.stdout.readline().strip() == b"held", "the diagnostic tool's file is held open")
+            result = prefix.setup(*INSTALL)
+            ended = state(prefix)
+        finally:
+            holder.kill()
+            holder.wait()
+            prefix.close()
+        expected = expected.result()
+    check(result.code == 0, "an install beside a leftover whose file is in use completes", result)
+    check(ended == expected, "it ends with the files and keys of an install alone", differences(ended, expected))
+
+
+def main():
+    options = arguments()
+    prefix = Prefix(options)
+    with concurrent.futures.ThreadPoolExecutor(1) as pool:
+        busy = pool.submit(install_beside_busy_leftover, options)
+        # What an earlier, stopped, run of this test may have left.
+        clear(prefix)
+        work_folder_for_administrators_only(prefix)
+        leftover_links_are_not_followed(prefix)
+        leftover_entered_only_when_proven(prefix)
+        swapped_subfolder_not_followed(prefix)
+        made_folder_not_swapped(prefix)
+        clear(prefix)
+        busy.result()
     print("passed")
 
 
