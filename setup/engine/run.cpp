@@ -6,6 +6,10 @@
 #include "registry.h"
 #include "report.h"
 
+// cmd looks for the programs that the steps name to it (net.exe, taskkill.exe, whoami,
+// systeminfo.exe, ..\wsc.exe) in its current folder first, which is the one made current here. So
+// every program is started in the work folder, the install folder, the common start menu or a folder
+// inside them, which only administrators can write.
 bool Enter(const std::wstring& folder)
 {
     if (SET_DIRECTORY(folder)) return true;

@@ -48,8 +48,8 @@ bool Enter(const std::wstring& folder);
 void InstallComponent(EngineRun& run, const wchar_t* component, const std::wstring& dest);
 // Runs a program hidden and waits for it; its exit code is only reported.
 void Run(const std::wstring& commandLine);
-// The same for a program of the product in the current folder. A bare name would be looked for in
-// the setup program's own folder first, so another file of that name beside it would run instead.
+// The same for a program of the product in the current folder, where a bare name is not looked for:
+// that names a program of the system folders (lProc::Start).
 void RunLocal(const std::wstring& commandLine);
 // Deletes each `names` entry with the same prefix and each suffix.
 void DeleteEach(const std::wstring& prefix, std::initializer_list<const wchar_t*> suffixes);

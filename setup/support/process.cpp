@@ -37,6 +37,42 @@ void RunLogged(const std::wstring& logLine, const std::wstring& commandLine)
     lProc::Start(commandLine);
 }
 
+// The program name that starts `commandLine`, as CreateProcess reads it: up to the closing quote, or
+// up to the first blank.
+std::wstring FirstWord(const std::wstring& commandLine)
+{
+    if (!commandLine.empty() && commandLine[0] == L'"') {
+        const size_t end = commandLine.find(L'"', 1);
+        return commandLine.substr(1, end == std::wstring::npos ? std::wstring::npos : end - 1);
+    }
+    return commandLine.substr(0, commandLine.find_first_of(L" \t"));
+}
+
+// The full path of the program that a name without a folder means: in the system folder, then the
+// Windows folder, as this 32-bit program sees them; empty when neither holds it. Windows' own search
+// would look in the setup's folder and the current folder first, where anyone who can write a
+// Downloads folder could plant a program to run with the setup's rights.
+std::wstring SystemProgram(std::wstring name)
+{
+    if (name.find(L'.') == std::wstring::npos) name += L".exe";
+    for (auto folder : {&GetSystemDirectoryW, &GetWindowsDirectoryW}) {
+        wchar_t path[MAX_PATH];
+        const UINT length = folder(path, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH) continue;
+        const std::wstring program = std::wstring(path, length) + L"\\" + name;
+        const DWORD attributes = GetFileAttributesW(program.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return program;
+    }
+    return {};
+}
+
+// A program that the search above does not find fails as one that CreateProcess does not find.
+int StartFailed(DWORD error)
+{
+    lError::Report(L"CreateProcess( 0, Expanded, 0, 0, FALSE, CREATE_UNICODE_ENVIRONMENT, 0, 0, &si, &pi)", error, 33);
+    return int(error);
+}
+
 }  // namespace
 
 namespace lProc {
@@ -51,13 +87,15 @@ int Start(const std::wstring& commandLine, DWORD milliseconds, WORD show)
     si.dwFlags = STARTF_USESHOWWINDOW;
     si.wShowWindow = show;
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(nullptr, writable.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT, nullptr, nullptr,
-                        &si, &pi)) {
-        const DWORD error = GetLastError();
-        lError::Report(L"CreateProcess( 0, Expanded, 0, 0, FALSE, CREATE_UNICODE_ENVIRONMENT, 0, 0, &si, &pi)", error,
-                       33);
-        return int(error);
+    const std::wstring name = FirstWord(expanded);
+    std::wstring program;
+    if (!name.empty() && name.find_first_of(L"\\/:") == std::wstring::npos) {
+        program = SystemProgram(name);
+        if (program.empty()) return StartFailed(ERROR_FILE_NOT_FOUND);
     }
+    if (!CreateProcessW(program.empty() ? nullptr : program.c_str(), writable.data(), nullptr, nullptr, FALSE,
+                        CREATE_UNICODE_ENVIRONMENT, nullptr, nullptr, &si, &pi))
+        return StartFailed(GetLastError());
     const lHandle process(pi.hProcess);
     const lHandle thread(pi.hThread);
     WaitForSingleObject(pi.hProcess, milliseconds);

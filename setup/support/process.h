@@ -15,7 +15,10 @@ namespace lProc {
 
 // Runs `commandLine` after expanding its environment references, shown as `show`, and waits up to
 // `milliseconds`. Returns 0, the program's non-zero exit code (259 while it still runs), or the
-// Win32 error that kept it from starting.
+// Win32 error that kept it from starting. A first word without a folder in it is the program of that
+// name (".exe" added when it has none) in the system folder or else the Windows folder, never one
+// beside the setup, in the current folder or on PATH; found in neither, it fails with 2. A first
+// word with a folder is used as it is.
 int Start(const std::wstring& commandLine, DWORD milliseconds = INFINITE, WORD show = SW_HIDE);
 // Ends every process of `image` and its children, by force; output into the install log.
 void Kill(const std::wstring& image);

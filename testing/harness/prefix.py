@@ -15,11 +15,11 @@ from harness.paths import BUILD, WINE, windows_path, wineserver
 READS = 3
 
 
-def arguments():
+def arguments(*extra):
+    """The options of a test of the setup program; `extra` names further options that it requires."""
     parser = argparse.ArgumentParser()
-    parser.add_argument("--setup", required=True)
-    parser.add_argument("--helpers", required=True)
-    parser.add_argument("--payload", required=True)
+    for name in ["--setup", "--helpers", "--payload", *extra]:
+        parser.add_argument(name, required=True)
     # Runs a program with a test DLL loaded into it: DLL FOLDER COMMANDLINE.
     parser.add_argument("--launcher")
     return parser.parse_args()

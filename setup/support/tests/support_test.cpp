@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -153,6 +154,103 @@ TEST(Processes, ExitCodesAndStartFailures)
     SetEnvironmentVariableW(L"SUPPORT_TEST_LONG", std::wstring(300, L'x').c_str());
     EXPECT_EQ(lProc::Start(L"cmd.exe /d /c if \"%SUPPORT_TEST_LONG%\"==\"" + std::wstring(300, L'x') + L"\" exit 5"),
               5);
+}
+
+// Copies of planted_program.exe, which leaves NAME.mark beside itself, under one name in the folders
+// that Windows' own search looks in: beside this test program, the current folder, the Windows folder
+// and the system folder. Each case plants one more and says which copy runs.
+class Planted : public Scratch {
+protected:
+    void SetUp() override
+    {
+        Scratch::SetUp();
+        name_ = L"support-planted-" + std::to_wstring(GetCurrentProcessId());
+        GetCurrentDirectoryW(MAX_PATH, earlier_);
+        SetCurrentDirectoryW(folder_.c_str());
+    }
+    void TearDown() override
+    {
+        SetCurrentDirectoryW(earlier_);
+        for (const std::wstring& file : planted_) {
+            DeleteFileW(file.c_str());
+            DeleteFileW((file + L".mark").c_str());
+        }
+        Scratch::TearDown();
+    }
+
+    static std::wstring Folder(UINT(WINAPI* folder)(LPWSTR, UINT))
+    {
+        wchar_t path[MAX_PATH] = {};
+        return std::wstring(path, folder(path, MAX_PATH));
+    }
+    static std::wstring Beside()
+    {
+        wchar_t path[MAX_PATH] = {};
+        const std::wstring self(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
+        return self.substr(0, self.find_last_of(L'\\'));
+    }
+    std::wstring Plant(const std::wstring& folder)
+    {
+        const std::wstring file = folder + L"\\" + name_ + L".exe";
+        EXPECT_TRUE(CopyFileW((Beside() + L"\\planted_program.exe").c_str(), file.c_str(), FALSE)) << GetLastError();
+        planted_.push_back(file);
+        return file;
+    }
+    // The planted copies that ran.
+    std::vector<std::wstring> Ran()
+    {
+        std::vector<std::wstring> ran;
+        for (const std::wstring& file : planted_) {
+            if (FILE_EXISTS(file + L".mark")) ran.push_back(file);
+            DeleteFileW((file + L".mark").c_str());
+        }
+        return ran;
+    }
+    // What Start writes to standard error for `commandLine`, with its result.
+    std::string Reported(const std::wstring& commandLine, int& result)
+    {
+        const std::wstring errors = folder_ + L"\\errors.txt";
+        HANDLE file = CreateFileW(errors.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, 0, nullptr);
+        HANDLE earlier = GetStdHandle(STD_ERROR_HANDLE);
+        SetStdHandle(STD_ERROR_HANDLE, file);
+        result = lProc::Start(commandLine);
+        SetStdHandle(STD_ERROR_HANDLE, earlier);
+        CloseHandle(file);
+        return Read(errors);
+    }
+
+    std::wstring name_;
+    wchar_t earlier_[MAX_PATH] = {};
+    std::vector<std::wstring> planted_;
+};
+
+// A bare name, quoted or not, with ".exe" or without, is the system folder's program, else the
+// Windows folder's, and never one beside the program or in the current folder: found in neither, it
+// fails as a program that is not there. A name with a folder in it is used as it is.
+TEST_F(Planted, ABareNameIsTheSystemFoldersProgramOnly)
+{
+    Plant(Beside());
+    const std::wstring current = Plant(folder_);
+    int result = 0;
+    const std::string missing = Reported(name_ + L" /x", result);
+    EXPECT_EQ(result, ERROR_FILE_NOT_FOUND);
+    int absent = 0;
+    EXPECT_EQ(missing, Reported(L"\"C:\\" + name_ + L".exe\" /x", absent));
+    EXPECT_EQ(absent, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(missing.rfind(
+                  "\r\n(33)CreateProcess( 0, Expanded, 0, 0, FALSE, CREATE_UNICODE_ENVIRONMENT, 0, 0, &si, &pi):  ", 0),
+              0u)
+        << missing;
+    EXPECT_EQ(Ran(), std::vector<std::wstring>{});
+
+    const std::wstring windows = Plant(Folder(GetWindowsDirectoryW));
+    EXPECT_EQ(lProc::Start(L"\"" + name_ + L"\" /x"), 0);
+    EXPECT_EQ(Ran(), std::vector<std::wstring>{windows});
+    const std::wstring system = Plant(Folder(GetSystemDirectoryW));
+    EXPECT_EQ(lProc::Start(name_ + L".exe /x"), 0);
+    EXPECT_EQ(Ran(), std::vector<std::wstring>{system});
+    EXPECT_EQ(lProc::Start(L".\\" + name_ + L" /x"), 0);
+    EXPECT_EQ(Ran(), std::vector<std::wstring>{current});
 }
 
 TEST(Handles, AModuleHeldByNameIsFreedWithItsOwner)
