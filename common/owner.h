@@ -91,10 +91,19 @@ struct ModuleRule {
     static void Close(Value value) noexcept { FreeLibrary(value); }
 };
 
+// Memory that a call allocated for its caller to free with LocalFree: security descriptors and SIDs.
+struct LocalMemoryRule {
+    using Value = void*;
+    static Value None() noexcept { return nullptr; }
+    static bool Valid(Value value) noexcept { return value != nullptr; }
+    static void Close(Value value) noexcept { LocalFree(value); }
+};
+
 using KernelHandle = Owner<KernelHandleRule>;
 using FindHandle = Owner<FindHandleRule>;
 using VolumeFindHandle = Owner<VolumeFindHandleRule>;
 using RegistryKey = Owner<RegistryKeyRule>;
 using Module = Owner<ModuleRule>;
+using LocalMemory = Owner<LocalMemoryRule>;
 
 }  // namespace tarnwell

@@ -5,8 +5,9 @@
 //       installed, an unpacker that cannot be written out, a refused option value, or a component
 //       that could not be unpacked or moved into place
 //  -2   a conflicting snapshot driver of another vendor, without FORCE=Yes
-//  1618 Install, Uninstall or Extract while another such run holds the machine-wide lock
-//       (run_lock.h); nothing was changed
+//  1618 Install, Uninstall or Extract while another such run, or a wizard, holds the machine-wide
+//       lock (run_lock.h); nothing was changed
+//  5, 6 an object of the lock's name made by a program of another user; nothing was changed
 //  else the Win32 error of a failed folder or environment lookup, of the work or target folder, or
 //       of making that lock
 // One run at a time per process: the engine uses the process's current folder.

@@ -3,6 +3,7 @@
 QStringList* installArguments = new QStringList;
 QStringList* omittedFeatures = new QStringList;
 int installResult = 0;
+bool lockHeldByOtherUser = false;
 QStringList versionParts;
 QString maintenanceMode;
 

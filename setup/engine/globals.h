@@ -13,6 +13,9 @@ extern QStringList* installArguments;
 extern QStringList* omittedFeatures;
 // The result of the last engine run; the program's exit code.
 extern int installResult;
+// Set when a run was refused because a program of another user holds the lock's name (run_lock.h),
+// which its result code alone does not tell.
+extern bool lockHeldByOtherUser;
 // The product version split at ".".
 extern QStringList versionParts;
 // "Modify" makes InstallThread run the removal pass first; only the uninstaller sets it.

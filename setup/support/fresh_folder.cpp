@@ -36,14 +36,6 @@ constexpr int kMakings = 3;
 // How many names beside it a leftover may be moved to.
 constexpr int kAsideNames = 10;
 
-// What ConvertStringSecurityDescriptorToSecurityDescriptor and GetSecurityInfo allocate.
-struct LocalMemoryRule {
-    using Value = PSECURITY_DESCRIPTOR;
-    static Value None() noexcept { return nullptr; }
-    static bool Valid(Value value) noexcept { return value != nullptr; }
-    static void Close(Value value) noexcept { LocalFree(value); }
-};
-
 struct HeldFolder {
     std::wstring path;
     tarnwell::KernelHandle handle;
@@ -95,7 +87,7 @@ bool OnlyAdministrationWrites(HANDLE folder)
 {
     PSID owner = nullptr;
     PACL dacl = nullptr;
-    tarnwell::Owner<LocalMemoryRule> descriptor;
+    tarnwell::LocalMemory descriptor;
     if (GetSecurityInfo(folder, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner, nullptr,
                         &dacl, nullptr, descriptor.receive()) != ERROR_SUCCESS)
         return false;
@@ -205,7 +197,7 @@ DWORD CREATE_FRESH_DIRECTORY(const std::wstring& path, std::wstring& why)
         why = L"The folder " + parent + L" could not be made";
         return error ? error : ERROR_PATH_NOT_FOUND;
     }
-    tarnwell::Owner<LocalMemoryRule> descriptor;
+    tarnwell::LocalMemory descriptor;
     const tarnwell::KernelHandle parentFolder(CreateFileW(parent.c_str(), FILE_TRAVERSE | SYNCHRONIZE,
                                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));

@@ -1,8 +1,10 @@
 """Drives the shipped setup program under Wine and reads back what it left: files, registry, logs."""
 import argparse
 import getpass
+import hashlib
 import os
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
@@ -75,8 +77,26 @@ class Prefix:
     def run_with_fake(self, fake, *args, program=None, folder="C:\\", env=None):
         """Runs the setup program, or another, with the test DLL `fake` (a host path) loaded into it
         before its first instruction, by the launcher; `folder` is the Windows folder it starts in."""
+        return self.run_wine(self.fake_command(fake, *args, program=program, folder=folder), env=env)
+
+    def fake_command(self, fake, *args, program=None, folder="C:\\"):
+        """The words of the launcher's command line of run_with_fake."""
         command = " ".join([f'"{windows_path(program or self.options.setup)}"', *args])
-        return self.run_wine([self.options.launcher, windows_path(fake), folder, command], env=env)
+        return [windows_path(self.options.launcher), windows_path(fake), folder, command]
+
+    def run_whole_code(self, command, timeout=900, env=None):
+        """Runs the Windows command of the words `command` through a batch file that prints its exit
+        code: Wine passes on only the code's lowest byte, in which 1618 reads as 82. The Result holds
+        the whole code."""
+        with tempfile.NamedTemporaryFile("w", suffix=".cmd", delete=False, newline="\r\n") as batch:
+            batch.write(f"@{subprocess.list2cmdline(command)}\n@echo exit code %errorlevel%\n")
+        try:
+            done = self.run_wine(["cmd", "/c", windows_path(batch.name)], timeout=timeout, env=env)
+        finally:
+            os.remove(batch.name)
+        last = (done.out.strip().splitlines() or ["?"])[-1]
+        check(last.startswith("exit code "), f"{' '.join(command)} ends and its exit code is printed", done)
+        return Result(int(last.split()[-1]), done.out, done.err)
 
     def setup(self, *args, program=None, timeout=900, env=None):
         """Runs the setup program; its debugger messages land in Result.debug."""
@@ -178,6 +198,17 @@ def wait_until(ready, running, what):
     while not ready():
         check(running() and time.monotonic() < deadline, what)
         time.sleep(0.05)
+
+
+def snapshot(folder):
+    """Every name under `folder`, with its mode and, for a file, the digest of its bytes."""
+    seen = {".": (stat.S_IMODE(os.lstat(folder).st_mode), None)}
+    for root, dirs, files in os.walk(folder):
+        for name in dirs + files:
+            path = os.path.join(root, name)
+            digest = hashlib.sha256(open(path, "rb").read()).hexdigest() if name in files else None
+            seen[os.path.relpath(path, folder)] = (stat.S_IMODE(os.lstat(path).st_mode), digest)
+    return seen
 
 
 def parse_export(text, key):

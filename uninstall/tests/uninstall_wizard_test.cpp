@@ -101,6 +101,7 @@ private slots:
     void missingInstallStringLeavesUninstallOnly();
     void failedRunOffersNoRestart();
     void keptOutRunSaysWhy();
+    void otherUsersLockSaysWhy();
     void everyPageFitsItsTexts_data();
     void everyPageFitsItsTexts();
 };
@@ -259,6 +260,19 @@ void UninstallWizardTest::keptOutRunSaysWhy()
     QCOMPARE(conclusion->textLabel()->text(), QString::fromWCharArray(kAnotherRunMessage));
     QVERIFY(!conclusion->restartNowButton()->isVisible());
     QCOMPARE(installResult, kAnotherRunResult);
+}
+
+void UninstallWizardTest::otherUsersLockSaysWhy()
+{
+    resetState(quoted({"TarnwellTenvo", "Install", "LANG=de", "TARGET=C:\\T"}));
+    fakeengine::results = {ERROR_ACCESS_DENIED};
+    fakeengine::otherUserLocks = {true};
+    Driver driver;
+    driver.runTo(ConclusionPageId);
+    auto* conclusion = driver.page<ConclusionPage>(ConclusionPageId);
+    QCOMPARE(conclusion->textLabel()->text(), QString::fromWCharArray(kOtherUserLockMessage));
+    QVERIFY(!conclusion->restartNowButton()->isVisible());
+    QCOMPARE(installResult, int(ERROR_ACCESS_DENIED));
 }
 
 void UninstallWizardTest::everyPageFitsItsTexts_data()

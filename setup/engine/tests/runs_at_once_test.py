@@ -10,7 +10,7 @@ import tempfile
 import time
 
 from harness.paths import windows_path
-from harness.prefix import Prefix, Result, arguments, check, wait_until
+from harness.prefix import Prefix, arguments, check, wait_until
 from stopped_runs_test import INSTALL, differences, killed, state
 
 KEPT_OUT = 1618
@@ -21,22 +21,13 @@ PAIRS = [(INSTALL, 0.2), (INSTALL, 1), (INSTALL, 2.5), (INSTALL, 5), (UNINSTALL,
 
 
 class Setup:
-    """Runs the setup program through a batch file that prints its exit code: Wine passes on only the
-    code's lowest byte, in which 1618 reads as 82."""
+    """Runs the setup program, with its whole exit code."""
 
     def __init__(self, options):
-        with tempfile.NamedTemporaryFile("w", suffix=".cmd", delete=False, newline="\r\n") as batch:
-            batch.write(f'@"{windows_path(options.setup)}" %*\n@echo exit code %errorlevel%\n')
-        self.batch = batch.name
+        self.program = windows_path(options.setup)
 
     def __call__(self, prefix, *words):
-        done = prefix.run_wine(["cmd", "/c", windows_path(self.batch), *words], timeout=900)
-        last = (done.out.strip().splitlines() or ["?"])[-1]
-        check(last.startswith("exit code "), f"{' '.join(words)} ends and its exit code is printed", done)
-        return Result(int(last.split()[-1]), done.out, done.err)
-
-    def close(self):
-        os.remove(self.batch)
+        return prefix.run_whole_code([self.program, *words])
 
 
 def prepared(options, name, words):
@@ -186,7 +177,6 @@ def main():
             failed += 1
     for prefix, _, _ in alone.values():
         prefix.close()
-    options.run.close()
     check(failed == 0, f"{failed} of {len(cases)} cases")
 
 

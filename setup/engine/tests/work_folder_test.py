@@ -18,15 +18,13 @@ holds files (ERROR_DIR_NOT_EMPTY), so there the run stops with the error; Window
 and the run goes on in a folder of its own."""
 import concurrent.futures
 import glob
-import hashlib
 import os
 import shutil
-import stat
 import subprocess
 import tempfile
 
 from harness.paths import WINE, windows_path
-from harness.prefix import Prefix, arguments, check, wait_until
+from harness.prefix import Prefix, arguments, check, snapshot, wait_until
 from stopped_runs_test import INSTALL, differences, state
 
 # The work folder's DACL: protected, full control for SYSTEM and the Administrators, and read and run
@@ -83,17 +81,6 @@ def work_folder_for_administrators_only(prefix):
     check(dacl_terms(inside[0][1]) == dacl_terms(ADMINISTRATORS_WRITE_ONLY),
           "the work folder is made with a protected DACL that lets only SYSTEM and the Administrators write",
           inside[0])
-
-
-def snapshot(folder):
-    """Every name under `folder`, with its mode and, for a file, the digest of its bytes."""
-    seen = {".": (stat.S_IMODE(os.lstat(folder).st_mode), None)}
-    for root, dirs, files in os.walk(folder):
-        for name in dirs + files:
-            path = os.path.join(root, name)
-            digest = hashlib.sha256(open(path, "rb").read()).hexdigest() if name in files else None
-            seen[os.path.relpath(path, folder)] = (stat.S_IMODE(os.lstat(path).st_mode), digest)
-    return seen
 
 
 def link_in_work(work, target):

@@ -61,8 +61,10 @@ void ClosingPage::showOutcome(const QString& doneHeading, const QString& doneTex
     heading_->setText(done ? doneHeading : failedHeading);
     if (done)
         text_->setText(doneText);
-    else if (installResult == kAnotherRunResult)
+    else if (lockHeldByOtherUser)
         // The same words as the command line's, so that a person and a log tell the same story.
+        text_->setText(QString::fromWCharArray(kOtherUserLockMessage));
+    else if (installResult == kAnotherRunResult)
         text_->setText(QString::fromWCharArray(kAnotherRunMessage));
     else
         text_->setText(failedText.arg(installResult));

@@ -7,6 +7,7 @@
 #include "process.h"
 #include "product.h"
 #include "registry.h"
+#include "run_lock.h"
 #include "threads.h"
 
 #include <memory>
@@ -82,6 +83,9 @@ void revertWow64Redirection()
 
 QThread* createInstallThread()
 {
+    // Here, on the user-interface thread, which lives to the wizard's end: from its first pass on, the
+    // wizard keeps every other run out, and with it out of the work folder that its pages use.
+    RunLock::HoldForProcess();
     return new InstallThread;
 }
 QThread* createDiagnosticThread()

@@ -39,11 +39,11 @@ void ExtractPage::setVisible(bool visible)
     if (visible && wizard()) wizard()->setButtonText(QWizard::CommitButton, tr("&Next"));
 }
 
-// An extract pass that another setup kept out has put no agreement on disk: the wizard ends on the
-// conclusion page, which says why.
+// An extract pass that another setup, or another user's lock, kept out has put no agreement on disk:
+// the wizard ends on the conclusion page, which says why.
 int ExtractPage::nextId() const
 {
-    return installResult == kAnotherRunResult ? ConclusionPageId : LicensePageId;
+    return installResult == kAnotherRunResult || lockHeldByOtherUser ? ConclusionPageId : LicensePageId;
 }
 
 void ExtractPage::changeEvent(QEvent* event)

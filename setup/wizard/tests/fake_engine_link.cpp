@@ -10,6 +10,7 @@
 QStringList* installArguments = new QStringList;
 QStringList* omittedFeatures = new QStringList;
 int installResult = 0;
+bool lockHeldByOtherUser = false;
 QStringList versionParts;
 QString maintenanceMode;
 
@@ -24,6 +25,7 @@ bool wow64 = false;
 int redirectionOff = 0;
 QList<Run> runs;
 QList<int> results;
+QList<bool> otherUserLocks;
 int restarts = 0;
 int diagnosticStarts = 0;
 bool holdRuns = false;
@@ -43,6 +45,7 @@ protected:
         if (held_) gate.acquire();
         runs.append({arguments_, mode_});
         installResult = results.isEmpty() ? 0 : results.takeFirst();
+        if (!otherUserLocks.isEmpty() && otherUserLocks.takeFirst()) lockHeldByOtherUser = true;
     }
 
 private:
@@ -74,7 +77,9 @@ void reset()
     redirectionOff = 0;
     runs.clear();
     results.clear();
+    otherUserLocks.clear();
     installResult = 0;
+    lockHeldByOtherUser = false;
     restarts = 0;
     diagnosticStarts = 0;
     holdRuns = false;

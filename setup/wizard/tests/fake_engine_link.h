@@ -26,6 +26,9 @@ extern bool wow64;
 extern int redirectionOff;  // how often redirection was switched off and not yet back on
 extern QList<Run> runs;
 extern QList<int> results;  // the result of each run in turn; 0 once they are used up
+// Whether each run in turn was refused by another user's lock (lockHeldByOtherUser); false once they
+// are used up.
+extern QList<bool> otherUserLocks;
 extern int restarts;
 extern int diagnosticStarts;
 extern bool holdRuns;  // runs wait until release() is called

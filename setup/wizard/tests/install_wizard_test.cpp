@@ -155,6 +155,8 @@ private slots:
     void failedRunEndsIncomplete();
     void keptOutRunSaysWhy_data();
     void keptOutRunSaysWhy();
+    void otherUsersLockSaysWhy_data();
+    void otherUsersLockSaysWhy();
     void languageSwitchRetranslatesWizard();
     void featureRules_data();
     void featureRules();
@@ -296,6 +298,32 @@ void InstallWizardTest::keptOutRunSaysWhy()
              QString::fromWCharArray(kAnotherRunMessage));
     QCOMPARE(driver.visited().contains(LicensePageId), results.size() > 1);
     QCOMPARE(installResult, kAnotherRunResult);
+}
+
+void InstallWizardTest::otherUsersLockSaysWhy_data()
+{
+    QTest::addColumn<QList<int>>("results");
+    QTest::addColumn<QList<bool>>("otherUserLocks");
+    QTest::newRow("extract pass") << QList<int>{ERROR_INVALID_HANDLE} << QList<bool>{true};
+    QTest::newRow("install pass") << QList<int>{0, ERROR_ACCESS_DENIED} << QList<bool>{false, true};
+}
+
+// A run that another user's lock kept out, whatever its error, ends the wizard as one that another
+// setup kept out, with the engine's words for it.
+void InstallWizardTest::otherUsersLockSaysWhy()
+{
+    QFETCH(QList<int>, results);
+    QFETCH(QList<bool>, otherUserLocks);
+    fakeengine::results = results;
+    fakeengine::otherUserLocks = otherUserLocks;
+    Driver driver("en_US");
+    driver.walk([&](int id) { acceptAgreement(driver.wizard(), id); }, ConclusionPageId);
+    QCOMPARE(driver.wizard().currentId(), int(ConclusionPageId));
+    QCOMPARE(fakeengine::runs.size(), results.size());
+    QCOMPARE(driver.page<ConclusionPage>(ConclusionPageId)->textLabel()->text(),
+             QString::fromWCharArray(kOtherUserLockMessage));
+    QCOMPARE(driver.visited().contains(LicensePageId), results.size() > 1);
+    QCOMPARE(installResult, results.last());
 }
 
 void InstallWizardTest::languageSwitchRetranslatesWizard()

@@ -7,6 +7,8 @@
 //   busy          marks the threads that the program's own code has started so far; the next "idle"
 //                 waits for the first such thread started after it to end (the wizard's engine thread)
 //   idle
+//   pause PATH    makes the file PATH (a Windows path) and waits until it is gone: the test does
+//                 something at this moment, while the program stays where it is, and then removes it
 // The pages that run the engine move on by themselves when its thread ends, so a script waits for
 // that thread instead of for a time. The program runs under this driver as its debugger, which is
 // told of every thread as it starts and ends: an engine pass that is over before "idle" is reached
@@ -146,6 +148,11 @@ bool Step(const std::wstring& verb, const std::wstring& rest, Driven& driven)
         return driven.mark > 0;
     }
     if (verb == L"idle") return WaitFor(driven, [&] { return driven.threads.FirstEndedAfter(driven.mark); });
+    if (verb == L"pause") {
+        if (!tarnwell::KernelHandle(CreateFileW(rest.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)))
+            return false;
+        return WaitFor(driven, [&] { return GetFileAttributesW(rest.c_str()) == INVALID_FILE_ATTRIBUTES; });
+    }
     if (!driven.target) return false;
     if (verb == L"alt" && rest.size() == 1) {
         const SHORT key = VkKeyScanW(wchar_t(towlower(rest[0])));

@@ -4,7 +4,9 @@ out, the diagnostic tool added) to the end of an install; then the installed Uni
 Repair, Modify (Quillmark left out as well) and Uninstall. After each run the saved command line, the
 install folder, the product's key and the exit code are checked. While a command-line run is held in
 the middle, each wizard's run is kept out: it ends on the conclusion page with 1618, and changes
-nothing. The accelerator letters come from the catalogues of the language under test."""
+nothing. While the setup wizard shows its licence page, between its extract and install passes, it
+holds the lock: a command-line install then is kept out with 1618 and changes nothing. The
+accelerator letters come from the catalogues of the language under test."""
 import argparse
 import concurrent.futures
 import contextlib
@@ -14,12 +16,13 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 from harness.paths import windows_path
-from harness.prefix import Prefix, check
+from harness.prefix import Prefix, check, snapshot, wait_until
 
 PRODUCT_KEY = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarnwell"
 # The default folder of a 32-bit program on 64-bit Windows.
 FOLDER = "C:\\Program Files (x86)\\Orvenda\\Tarnwell"
 KEPT_OUT = 1618
+REFUSAL = "Another setup of Tarnwell is already running on this computer."
 # One file of each component whose presence the runs change.
 MARKERS = {"default": "zrrun.exe", "console": "Tarnwell.exe", "quillmark": "Quillmark.exe",
            "diagnostics": "SupportOnly\\bin\\kqdiagnostic.exe", "uninstaller": "Uninstall.exe"}
@@ -82,7 +85,8 @@ def drive(prefix, options, program, steps):
     return int(last)
 
 
-def install_steps(setup):
+def install_steps(setup, pause):
+    """The custom install, waiting on the licence page while the file `pause` (a host path) is there."""
     wizard = "InstallWizard"
     next_key = "alt " + setup.letter(wizard, "&Next")
     return [
@@ -91,6 +95,7 @@ def install_steps(setup):
         "busy",
         "alt " + setup.letter("IntroPage", "&Next"),
         "idle",  # the extract pass
+        "pause " + windows_path(pause),
         "alt " + setup.letter("LicensePage", "I &accept the terms of the license agreement."),
         next_key,
         "alt " + setup.letter("SetupPage", "C&ustom"),
@@ -136,6 +141,21 @@ def held_run(prefix, options):
             os.remove(marker.name)
         done = held.result()
     check(done.code == 0, "the held run goes on and ends", done)
+
+
+def install_beside_the_wizard(prefix, options, pause, driven):
+    """A command-line install while the wizard waits on its licence page."""
+    wait_until(lambda: os.path.exists(pause), lambda: not driven.done(), "the wizard reaches its licence page")
+    try:
+        work = prefix.temp("OrvendaSetup")
+        before = snapshot(work)
+        done = prefix.run_whole_code([windows_path(options.setup), "Install", "IACCEPT=ORVENDA.EULA"])
+        check(done.code == KEPT_OUT and REFUSAL in done.err,
+              "a command-line install beside the wizard's licence page is kept out and says why", done)
+        check(snapshot(work) == before and prefix.registry(PRODUCT_KEY) is None and
+              not os.path.exists(prefix.host(FOLDER)), "the kept-out install changes nothing")
+    finally:
+        os.remove(pause)
 
 
 def maintenance_steps(uninstall, mode, features=(), restart=True):
@@ -192,7 +212,12 @@ def main():
     check(prefix.registry(PRODUCT_KEY) is None, "the kept-out install wizard installs nothing")
     print("passed: the install wizard beside another run")
 
-    result = drive(prefix, options, windows_path(options.setup), install_steps(setup))
+    with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(1) as pool:
+        pause = os.path.join(folder, "pause")
+        driven = pool.submit(drive, prefix, options, windows_path(options.setup), install_steps(setup, pause))
+        install_beside_the_wizard(prefix, options, pause, driven)
+        result = driven.result()
+    print("passed: a command-line install beside the setup wizard")
     check(result == 0, "the install wizard exits with the install pass's result", result)
     words = saved_words(prefix)
     check(words == head + ["OMIT=Console", "ADD=DIAGNOSTICS"], "the install saves the wizard's words", words)
