@@ -68,6 +68,14 @@ def listed(pid):
     return matches[0]
 
 
+def readable(path):
+    try:
+        with open(path, 'rb'):
+            return True
+    except IOError:
+        return False
+
+
 class Fixture(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix='orvwinproc')
@@ -170,8 +178,10 @@ class Dumping(Fixture):
     def test_dropped_future_still_writes_the_dump(self):
         child = self.children.start('dumpee.exe')
         listed(child.pid).dump_to_file(self.path('dropped.dmp'))
+        # The finished dump is moved into place, and the move holds it for a moment after its name is
+        # there: it is done once it can be opened.
         for _ in range(600):
-            if os.path.exists(self.path('dropped.dmp')):
+            if readable(self.path('dropped.dmp')):
                 break
             time.sleep(0.05)
         self.assertDumpOf(self.path('dropped.dmp'), child, 'dumpee.exe')
