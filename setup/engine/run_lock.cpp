@@ -1,5 +1,6 @@
 #include "run_lock.h"
 
+#include "accounts.h"
 #include "arguments.h"
 #include "globals.h"
 #include "report.h"
@@ -41,7 +42,7 @@ bool OwnedBySystemOrAdministrators(HANDLE object, DWORD& error)
                             descriptor.receive());
     if (error != ERROR_SUCCESS) return false;
     error = ERROR_ACCESS_DENIED;
-    return owner && (IsWellKnownSid(owner, WinLocalSystemSid) || IsWellKnownSid(owner, WinBuiltinAdministratorsSid));
+    return IsAdministration(owner);
 }
 
 Opened Open()

@@ -30,6 +30,17 @@ tarnwell::KernelHandle NtOpen(HANDLE folder, const std::wstring& name, ACCESS_MA
     return tarnwell::KernelHandle(handle);
 }
 
+// The attributes and the identity of what `handle` holds, from one query.
+bool Inspect(HANDLE handle, DWORD& attributes, FileIdentity& identity)
+{
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!GetFileInformationByHandle(handle, &information)) return false;
+    attributes = information.dwFileAttributes;
+    identity = {information.dwVolumeSerialNumber,
+                (ULONGLONG(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+    return true;
+}
+
 // An entry as the folder's listing showed it.
 struct ListedEntry {
     std::wstring name;
@@ -66,15 +77,12 @@ DWORD RemoveEntry(HANDLE folder, const ListedEntry& entry)
     const tarnwell::KernelHandle handle =
         OpenInFolder(folder, entry.name, kRemoval | (plainFolder ? FILE_LIST_DIRECTORY : 0), 0, error);
     if (!handle) return error;
-    FILE_BASIC_INFO basic;
+    DWORD attributes = 0;
     FileIdentity identity;
-    if (!GetFileInformationByHandleEx(handle.get(), FileBasicInfo, &basic, sizeof basic) ||
-        !IdentityOf(handle.get(), identity))
-        return GetLastError();
+    if (!Inspect(handle.get(), attributes, identity)) return GetLastError();
     // Someone put another entry, or a link, at the name after the listing; where links are not opened
     // as themselves, the handle shows the link's target, which is left alone too.
-    if ((basic.FileAttributes & kKind) != (entry.attributes & kKind) ||
-        (entry.id != 0 && LONGLONG(identity.index) != entry.id))
+    if ((attributes & kKind) != (entry.attributes & kKind) || (entry.id != 0 && LONGLONG(identity.index) != entry.id))
         return ERROR_CANT_ACCESS_FILE;
     const DWORD emptied = plainFolder ? EmptyFolder(handle.get()) : 0;
     const DWORD deleted = DeleteThrough(handle.get());
@@ -85,11 +93,15 @@ DWORD RemoveEntry(HANDLE folder, const ListedEntry& entry)
 
 bool IdentityOf(HANDLE handle, FileIdentity& identity)
 {
-    BY_HANDLE_FILE_INFORMATION information;
-    if (!GetFileInformationByHandle(handle, &information)) return false;
-    identity = {information.dwVolumeSerialNumber,
-                (ULONGLONG(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
-    return true;
+    DWORD attributes = 0;
+    return Inspect(handle, attributes, identity);
+}
+
+tarnwell::KernelHandle OpenForRemoval(const std::wstring& path)
+{
+    return tarnwell::KernelHandle(CreateFileW(path.c_str(), kRemoval | FILE_LIST_DIRECTORY | SYNCHRONIZE, kShareAll,
+                                              nullptr, OPEN_EXISTING,
+                                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
 }
 
 tarnwell::KernelHandle OpenInFolder(HANDLE folder, const std::wstring& name, ACCESS_MASK access, ULONG options,

@@ -21,6 +21,11 @@ struct FileIdentity {
 // False when the handle's file cannot be asked.
 bool IdentityOf(HANDLE handle, FileIdentity& identity);
 
+// Opens the file, folder or link at `path` as itself, shared with everyone, to be deleted through
+// DeleteThrough (and, for a folder, emptied through EmptyFolder). An invalid handle on failure, with
+// the last error set.
+tarnwell::KernelHandle OpenForRemoval(const std::wstring& path);
+
 // Opens `name`, in the folder that `folder` holds, as itself even when it is a link; `options` are
 // NtCreateFile's. An invalid handle and the Win32 error in `error` when it cannot be opened.
 tarnwell::KernelHandle OpenInFolder(HANDLE folder, const std::wstring& name, ACCESS_MASK access, ULONG options,

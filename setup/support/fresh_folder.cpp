@@ -1,5 +1,6 @@
 #include "fresh_folder.h"
 
+#include "accounts.h"
 #include "files.h"
 #include "folder_handles.h"
 #include "owner.h"
@@ -75,12 +76,6 @@ void LeaveFolder(const std::wstring& path)
     if (inside) SET_DIRECTORY(ParentOf(path));
 }
 
-bool IsAdministration(PSID sid)
-{
-    return sid && IsValidSid(sid) &&
-           (IsWellKnownSid(sid, WinLocalSystemSid) || IsWellKnownSid(sid, WinBuiltinAdministratorsSid));
-}
-
 // The folder's owner and DACL, read through its handle, show that nobody but SYSTEM and the
 // Administrators can have written in it or below it, nor given anyone else the right to.
 bool OnlyAdministrationWrites(HANDLE folder)
@@ -106,6 +101,12 @@ bool OnlyAdministrationWrites(HANDLE folder)
         if ((allowed->Mask & kWriting) && !IsAdministration(PSID(&allowed->SidStart))) return false;
     }
     return true;
+}
+
+// Empties the folder through its handle; what is in use, or changed meanwhile, stays. 0 or the error.
+DWORD Empty(HANDLE folder)
+{
+    return RetriedWhileShared([folder] { return EmptyFolder(folder); });
 }
 
 bool IsPlainFolder(HANDLE handle)
@@ -157,7 +158,7 @@ Leftover TakeOver(const std::wstring& path, DWORD& error, std::wstring& why)
         return Leftover::Kept;
     }
     if (tarnwell::KernelHandle leftover = HoldIfProven(path)) {
-        if (RetriedWhileShared([&] { return EmptyFolder(leftover.get()); }) == 0) {
+        if (Empty(leftover.get()) == 0) {
             held = {path, std::move(leftover)};
             return Leftover::Used;
         }
@@ -186,7 +187,7 @@ DWORD CREATE_FRESH_DIRECTORY(const std::wstring& path, std::wstring& why)
     LeaveFolder(path);
     if (Holds(path)) {
         // Held since this process made or proved it: nobody else can have written in it.
-        RetriedWhileShared([] { return EmptyFolder(held.handle.get()); });
+        Empty(held.handle.get());
         return 0;
     }
     held = {};
@@ -236,7 +237,7 @@ void REMOVE_FRESH_DIRECTORY(const std::wstring& path)
 {
     if (!Holds(path)) return;
     LeaveFolder(path);
-    RetriedWhileShared([] { return EmptyFolder(held.handle.get()); });
+    Empty(held.handle.get());
     FileIdentity identity;
     const bool known = IdentityOf(held.handle.get(), identity);
     // The hold shares no deletion, so the folder itself can be deleted only once it is let go; the
@@ -244,10 +245,7 @@ void REMOVE_FRESH_DIRECTORY(const std::wstring& path)
     held = {};
     if (!known) return;
     RetriedWhileShared([&] {
-        const tarnwell::KernelHandle folder(
-            CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE,
-                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        const tarnwell::KernelHandle folder = OpenForRemoval(path);
         FileIdentity found;
         if (!folder || !IdentityOf(folder.get(), found)) return GetLastError();
         return found == identity ? DeleteThrough(folder.get()) : DWORD(0);

@@ -127,6 +127,10 @@ class Prefix:
         assert windows[:3].upper() == "C:\\", windows
         return self.drive_c(*windows[3:].split("\\"))
 
+    def windows(self, host):
+        """The C: path of a host path inside the prefix's drive C, as its programs see it."""
+        return "C:\\" + os.path.relpath(host, self.drive_c()).replace("/", "\\")
+
     def restart(self):
         """Like a restart of Windows: the server and the service manager start afresh, and the start
         carries out the moves and deletions scheduled for it."""

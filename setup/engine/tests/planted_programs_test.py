@@ -21,11 +21,6 @@ STARTED = ["cmd.exe", "regedit.exe", "regsvr32.exe", "cscript.exe"]
 LOOKED_UP_BY_CMD = ["net.exe", "taskkill.exe", "whoami.exe", "systeminfo.exe", "wsc.exe"]
 
 
-def windows(prefix, path):
-    """The C: path of a host path inside the prefix's drive C."""
-    return "C:\\" + os.path.relpath(path, prefix.drive_c()).replace("/", "\\")
-
-
 def extracted(prefix):
     """What Extract leaves in the work folder, a digest a file, without its log, whose times differ."""
     work = prefix.temp("OrvendaSetup")
@@ -52,10 +47,10 @@ RUNS = [(["Extract"], extracted), (INSTALL, state), (["Uninstall"], uninstalled)
 def run_from(prefix, folder, words):
     """Runs the setup program's copy in `folder`, with that folder current, as a double click there
     starts it."""
-    program = windows(prefix, os.path.join(folder, "TarnwellSetup.exe"))
+    program = prefix.windows(os.path.join(folder, "TarnwellSetup.exe"))
     command = " ".join([f'"{program}"', *(f'"{word}"' if " " in word else word for word in words)])
     # No test DLL: the launcher only starts the program in the folder.
-    result = prefix.run_wine([prefix.options.launcher, "", windows(prefix, folder), command], timeout=900)
+    result = prefix.run_wine([prefix.options.launcher, "", prefix.windows(folder), command], timeout=900)
     check(result.code == 0, f"{' '.join(words)} ends with 0, started from {folder}", result)
 
 

@@ -62,7 +62,7 @@ def state(prefix):
         for folder, _, names in os.walk(prefix.host(root)):
             for name in names:
                 path = os.path.join(folder, name)
-                windows = "C:\\" + os.path.relpath(path, prefix.drive_c()).replace("/", "\\")
+                windows = prefix.windows(path)
                 with open(path, "rb") as content:
                     files[windows] = digest(windows, content.read())
     return files, {key: prefix.registry(key, view) for key, view in KEYS}

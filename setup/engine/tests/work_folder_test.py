@@ -41,11 +41,6 @@ def fake(prefix, name):
     return os.path.join(prefix.options.helpers, name + ".dll")
 
 
-def windows_temp(prefix, *parts):
-    """A path in the prefix's TEMP as the program sees it, on drive C."""
-    return "C:\\" + os.path.relpath(prefix.temp(*parts), prefix.drive_c()).replace("/", "\\")
-
-
 def created_folders(prefix, *args):
     """Runs the setup program under the fake; gives its result and the folders that it created, in
     order, as (Windows path, DACL)."""
@@ -74,7 +69,7 @@ def dacl_terms(dacl):
 def work_folder_for_administrators_only(prefix):
     result, folders = created_folders(prefix, "Extract")
     check(result.code == 0, "Extract completes", result)
-    work = windows_temp(prefix, "OrvendaSetup").lower()
+    work = prefix.windows(prefix.temp("OrvendaSetup")).lower()
     inside = [(path, dacl) for path, dacl in folders
               if path.lower() == work or path.lower().startswith(work + "\\")]
     check(inside and inside[0][0].lower() == work, "the work folder is the first folder made there", folders)
@@ -202,7 +197,7 @@ def swapped_subfolder_not_followed(prefix):
     shutil.rmtree(target, ignore_errors=True)
     check(after == before, "a subfolder swapped for a link after the removal listed it: the link's target and "
           "its file stay as they were", sorted(set(after.items()) ^ set(before.items())))
-    check(ran_in_own_folder(prefix, result) or result.code == 0, "Extract completes", result)
+    check(result.code == 0, "Extract completes", result)
 
 
 def made_folder_not_swapped(prefix):
@@ -241,7 +236,7 @@ def install_beside_busy_leftover(options):
         prefix = Prefix(options, "work-folder-busy")
         result = prefix.setup("Extract")
         check(result.code == 0, "Extract completes", result)
-        tool = windows_temp(prefix, "OrvendaSetup", "SupportOnly", "bin", "kqdiagnostic.exe")
+        tool = prefix.windows(prefix.temp("OrvendaSetup", "SupportOnly", "bin", "kqdiagnostic.exe"))
         holder = subprocess.Popen([WINE, os.path.join(options.helpers, "hold_file.exe"), tool], env=prefix.env,
                                   stdout=subprocess.PIPE)
         try:
